@@ -1,0 +1,35 @@
+#pragma once
+// The application object: one per run, registered with the framework.
+#include "framework/FolderItem.h"
+
+#include <memory>
+
+namespace fw {
+
+class Application {
+public:
+    virtual ~Application() = default;
+
+    // Quit once the last open window has closed.
+    bool AutoQuit() const { return autoQuit_; }
+    void SetAutoQuit(bool value);
+
+    FolderItemPtr ExecutableFile() const;
+    int MajorVersion() const;
+    int MinorVersion() const;
+    int BugVersion() const;
+
+    // A file opened with the program from the desktop.
+    virtual void Event_OpenDocument(FolderItemPtr item) { (void)item; }
+
+private:
+    bool autoQuit_ = false;
+};
+
+void RegisterApplication(std::shared_ptr<Application> app);
+std::shared_ptr<Application> CurrentApplication();
+
+// Tests place the executable elsewhere (for example in a folder with blanks).
+void SetExecutablePathForTesting(const QString& nativePath);
+
+} // namespace fw

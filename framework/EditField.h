@@ -1,0 +1,44 @@
+#pragma once
+// A text field of one line or several. Its text is kept exactly as set (line
+// breaks included); what the user types replaces it.
+#include "framework/Control.h"
+
+#include <QWidget>
+
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace fw {
+
+class EditField : public QWidget, public RectControl {
+    Q_OBJECT
+public:
+    EditField();
+    QWidget* Widget() override { return this; }
+
+    QString Text() const { return text_; }
+    void SetText(const QString& text);
+    void AppendText(const QString& text) { SetText(text_ + text); }
+    bool MultiLine() const { return multi_ != nullptr; }
+    void SetMultiLine(bool multiLine);
+    void SetReadOnly(bool readOnly);
+    void SetScrollbarVertical(bool shown);
+    void SetScrollbarHorizontal(bool shown);
+
+    // The toolkit editor, for tests that type into it.
+    QWidget* Editor() const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    void ShowText();
+    QString text_;
+    QLineEdit* line_ = nullptr;
+    QPlainTextEdit* multi_ = nullptr;
+    bool readOnly_ = false;
+    bool showing_ = false;
+};
+
+} // namespace fw

@@ -1,0 +1,94 @@
+#include "framework/Runtime.h"
+
+#include "framework/Window.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QTimer>
+#include <cstdio>
+#include <memory>
+
+namespace fw {
+
+namespace {
+std::unique_ptr<QApplication> qtApp;
+int savedArgc = 0;
+AppInfo appInfo;
+bool quitRequested = false;
+bool loopRunning = false;
+int exitStatus = 0;
+std::function<void(const QString&)> unhandledHook;
+} // namespace
+
+void RuntimeStart(int& argc, char** argv, const AppInfo& info) {
+    appInfo = info;
+    savedArgc = argc;
+    if (!QCoreApplication::instance()) qtApp = std::make_unique<QApplication>(savedArgc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    QCoreApplication::setApplicationName(info.name);
+    QCoreApplication::setApplicationVersion(QString("%1.%2.%3")
+                                                .arg(info.majorVersion)
+                                                .arg(info.minorVersion)
+                                                .arg(info.bugVersion));
+    quitRequested = false;
+    exitStatus = 0;
+}
+
+void Initialize(const std::function<void()>& startup) { startup(); }
+
+void RunEventLoop() {
+    if (quitRequested) return;
+    loopRunning = true;
+    QCoreApplication::exec();
+    loopRunning = false;
+}
+
+void Quit(int status) {
+    if (!quitRequested || status != 0) exitStatus = status;
+    quitRequested = true;
+    if (loopRunning) QCoreApplication::exit(exitStatus);
+}
+
+bool QuitRequested() { return quitRequested; }
+
+int RuntimeShutdown() {
+    ReleaseWindows();
+    qtApp.reset();
+    return exitStatus;
+}
+
+const AppInfo& RunningAppInfo() { return appInfo; }
+
+void YieldToFramework() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+void SetUnhandledExceptionHook(std::function<void(const QString&)> hook) {
+    unhandledHook = std::move(hook);
+}
+
+void HandleUnhandledException(std::exception_ptr error) {
+    QString what = "unknown exception";
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        what = QString::fromUtf8(e.what());
+    } catch (...) {
+    }
+    if (unhandledHook) {
+        unhandledHook(what);
+        return;
+    }
+    std::fprintf(stderr, "%s: unhandled exception: %s\n", qPrintable(appInfo.name),
+                 qPrintable(what));
+    Quit(1);
+}
+
+void Dispatch(Window* window, const std::function<void()>& handler) {
+    std::shared_ptr<Window> keep = window ? window->weak_from_this().lock() : nullptr;
+    try {
+        handler();
+    } catch (...) {
+        HandleUnhandledException(std::current_exception());
+    }
+}
+
+} // namespace fw

@@ -1,0 +1,96 @@
+#include "framework/Shell.h"
+
+#include <QProcess>
+
+namespace fw {
+
+Shell::Shell() = default;
+
+Shell::~Shell() { Close(); }
+
+void Shell::Detach() {
+    Close();
+    Control::Detach();
+}
+
+bool Shell::IsRunning() const { return process_ && !finished_; }
+
+void Shell::Close() {
+    if (!process_) return;
+    process_->disconnect(this);
+    if (process_->state() != QProcess::NotRunning) {
+        process_->kill();
+        process_->waitForFinished(2000);
+    }
+    process_->deleteLater();
+    process_ = nullptr;
+    finished_ = true;
+}
+
+void Shell::Execute(const QString& command) {
+    Close();
+    result_.clear();
+    unread_.clear();
+    errorCode_ = 0;
+    finished_ = false;
+    decoder_ = QStringDecoder(QStringDecoder::Utf8);
+    process_ = new QProcess(this);
+    process_->setProcessChannelMode(QProcess::MergedChannels);
+
+    if (mode_ == Synchronous) {
+        process_->start("/bin/sh", {"-c", command});
+        if (process_->waitForStarted(-1)) {
+            process_->waitForFinished(timeOut_ > 0 ? timeOut_ : -1);
+            TakeOutput();
+            errorCode_ = process_->exitStatus() == QProcess::NormalExit ? process_->exitCode() : -1;
+        } else {
+            errorCode_ = -1;
+        }
+        Close();
+        return;
+    }
+
+    connect(process_, &QProcess::readyRead, this, [this] {
+        TakeOutput();
+        Raise([this] {
+            if (DataAvailable) DataAvailable();
+        });
+    });
+    connect(process_, &QProcess::finished, this, [this](int exitCode, QProcess::ExitStatus status) {
+        errorCode_ = status == QProcess::NormalExit ? exitCode : -1;
+        Finish();
+    });
+    connect(process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart) return;
+        errorCode_ = -1;
+        Finish();
+    });
+    process_->start("/bin/sh", {"-c", command});
+}
+
+void Shell::TakeOutput() {
+    const QString piece = decoder_.decode(process_->readAll());
+    result_ += piece;
+    unread_ += piece;
+}
+
+void Shell::Finish() {
+    if (finished_) return;
+    finished_ = true;
+    TakeOutput();
+    if (!unread_.isEmpty())
+        Raise([this] {
+            if (DataAvailable) DataAvailable();
+        });
+    Raise([this] {
+        if (Completed) Completed();
+    });
+}
+
+QString Shell::ReadAll() {
+    QString piece;
+    piece.swap(unread_);
+    return piece;
+}
+
+} // namespace fw

@@ -1,0 +1,55 @@
+#pragma once
+// Runs a command line through /bin/sh, its output and error streams merged.
+// Mode 0 waits for the end (with an optional time-out in ms) and leaves the
+// whole output in Result; mode 1 returns at once, raises DataAvailable for
+// every piece (ReadAll gives what came since the last read) and Completed at
+// the end, also when the command could not be started at all.
+#include "framework/Control.h"
+
+#include <QObject>
+#include <QStringDecoder>
+#include <functional>
+
+class QProcess;
+
+namespace fw {
+
+class Shell : public QObject, public Control {
+    Q_OBJECT
+public:
+    enum { Synchronous = 0, Asynchronous = 1 };
+    Shell();
+    ~Shell() override;
+    QObject* Object() override { return this; }
+    void Detach() override;
+
+    int Mode() const { return mode_; }
+    void SetMode(int mode) { mode_ = mode; }
+    int TimeOut() const { return timeOut_; }
+    void SetTimeOut(int milliseconds) { timeOut_ = milliseconds; }
+
+    void Execute(const QString& command);
+    QString ReadAll();
+    QString Result() const { return result_; }
+    int ErrorCode() const { return errorCode_; }
+    bool IsRunning() const;
+    // Ends a running command; the shell can then run the next one.
+    void Close();
+
+    std::function<void()> DataAvailable;
+    std::function<void()> Completed;
+
+private:
+    void TakeOutput();
+    void Finish();
+    QProcess* process_ = nullptr;
+    QStringDecoder decoder_{QStringDecoder::Utf8};
+    int mode_ = Synchronous;
+    int timeOut_ = 0;
+    QString result_;
+    QString unread_;
+    int errorCode_ = 0;
+    bool finished_ = true;
+};
+
+} // namespace fw

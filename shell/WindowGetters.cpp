@@ -1,0 +1,10 @@
+// The single-instance getters: the open window of each class, made when none is.
+#include "engine/frmAdv.h"
+#include "framework/WindowRegistry.h"
+#include "mainwindow/Window1.h"
+
+std::shared_ptr<ui::Window1> Window1() {
+    return fw::SingleInstance<ui::Window1>("Window1.Window1");
+}
+
+std::shared_ptr<ui::frmAdv> frmAdv() { return fw::SingleInstance<ui::frmAdv>("frmAdv.frmAdv"); }
