@@ -7,8 +7,8 @@ namespace fw {
 
 namespace {
 std::map<QString, QStringList>& Registry() {
-    static std::map<QString, QStringList> registry;
-    return registry;
+    static auto* registry = new std::map<QString, QStringList>();  // outlives static destruction
+    return *registry;
 }
 } // namespace
 

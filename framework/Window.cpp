@@ -18,12 +18,12 @@ namespace fw {
 
 namespace {
 std::vector<std::shared_ptr<Window>>& OpenWindows() {
-    static std::vector<std::shared_ptr<Window>> windows;
-    return windows;
+    static auto* windows = new std::vector<std::shared_ptr<Window>>();  // outlives static destruction
+    return *windows;
 }
 std::map<const Window*, QEventLoop*>& ModalLoops() {
-    static std::map<const Window*, QEventLoop*> loops;
-    return loops;
+    static auto* loops = new std::map<const Window*, QEventLoop*>();  // outlives static destruction
+    return *loops;
 }
 void EndModalLoop(const Window* window) {
     auto found = ModalLoops().find(window);

@@ -6,8 +6,8 @@ namespace fw {
 
 namespace {
 std::map<QString, std::shared_ptr<Window>>& Registry() {
-    static std::map<QString, std::shared_ptr<Window>> registry;
-    return registry;
+    static auto* registry = new std::map<QString, std::shared_ptr<Window>>();  // outlives static destruction
+    return *registry;
 }
 } // namespace
 

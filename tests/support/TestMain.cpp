@@ -12,5 +12,7 @@ int main(int argc, char** argv) {
         ADD_FAILURE() << "unhandled exception in a handler: " << what.toStdString();
     });
     testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    fw::RuntimeShutdown();
+    return result;
 }

@@ -1,0 +1,56 @@
+#include "framework/FolderItem.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace fw;
+
+TEST(FolderItem, AbsolutePathIsTheColonFormOfTheBootVolume) {
+    QTemporaryDir dir;
+    QFile(dir.filePath("a b.mp3")).open(QIODevice::WriteOnly);
+    auto file = FolderItem::FromNativePath(dir.filePath("a b.mp3"));
+    const QString folderColon = "Root" + QString(dir.path()).replace('/', ':');
+    EXPECT_EQ(file->AbsolutePath(), folderColon + ":a b.mp3");
+    EXPECT_EQ(file->Name(), "a b.mp3");
+    EXPECT_EQ(file->Parent()->AbsolutePath(), folderColon + ":");
+
+    auto again = FolderItem::FromAbsolutePath(file->AbsolutePath());
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->NativePath(), dir.filePath("a b.mp3"));
+    EXPECT_TRUE(again->Exists());
+    EXPECT_EQ(FolderItem::FromAbsolutePath("Root:")->NativePath(), "/");
+}
+
+TEST(FolderItem, APathThatNamesNoVolumeGivesNil) {
+    EXPECT_FALSE(FolderItem::FromAbsolutePath(":Users:me:x.mp3"));
+    EXPECT_FALSE(FolderItem::FromAbsolutePath("Disk:Users:me:x.mp3"));
+    EXPECT_FALSE(FolderItem::FromAbsolutePath(""));
+    EXPECT_TRUE(FolderItem::FromAbsolutePath("root:tmp"));
+}
+
+TEST(FolderItem, ASlashInANameIsAColonOnDisk) {
+    QTemporaryDir dir;
+    auto item = FolderItem::FromNativePath(dir.path())->Child("AC/DC");
+    EXPECT_EQ(item->NativePath(), dir.filePath("AC:DC"));
+    EXPECT_EQ(item->Name(), "AC/DC");
+    EXPECT_TRUE(item->AbsolutePath().endsWith(":AC/DC"));
+}
+
+TEST(FolderItem, TestsAndDelete) {
+    QTemporaryDir dir;
+    auto folder = FolderItem::FromNativePath(dir.path());
+    auto fresh = folder->Child("new.mp3");
+    EXPECT_FALSE(fresh->Exists());
+    EXPECT_TRUE(fresh->IsWriteable()) << "a new file in a writable folder can be written";
+    EXPECT_FALSE(folder->Child("missing")->Child("x.mp3")->IsWriteable());
+    EXPECT_FALSE(fresh->IsReadable());
+
+    QFile(fresh->NativePath()).open(QIODevice::WriteOnly);
+    EXPECT_TRUE(fresh->Exists());
+    EXPECT_TRUE(fresh->IsReadable());
+    fresh->Delete();
+    EXPECT_FALSE(fresh->Exists());
+    fresh->Delete();  // no error for a missing file
+}
