@@ -1,0 +1,71 @@
+#include "framework/MsgBox.h"
+#include "framework/Text.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+// Acts on the real message box once it is on screen.
+void WhenBoxShows(std::function<void(QMessageBox&)> act) {
+    auto poll = std::make_shared<std::function<void()>>();
+    *poll = [act, poll] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            act(*box);
+        else
+            QTimer::singleShot(10, *poll);
+    };
+    QTimer::singleShot(0, *poll);
+}
+
+} // namespace
+
+TEST(MsgBox, TheQuestionOffersYesAndNoAndAnswersSixOrSeven) {
+    for (auto [button, answer] : {std::pair{QMessageBox::Yes, 6}, std::pair{QMessageBox::No, 7}}) {
+        QString text, title;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        int buttons = 0;
+        WhenBoxShows([&, button = button](QMessageBox& box) {
+            text = box.text();
+            title = box.windowTitle();
+            icon = box.icon();
+            buttons = box.buttons().size();
+            box.button(button)->click();
+        });
+        EXPECT_EQ(fw::MsgBox("Overwrite?" + fw::Chr(13) + "-> x", 36, ""), answer);
+        EXPECT_EQ(text, "Overwrite?\n-> x") << "character 13 breaks the line";
+        EXPECT_EQ(title, "");
+        EXPECT_EQ(icon, QMessageBox::Question);
+        EXPECT_EQ(buttons, 2);
+    }
+}
+
+TEST(MsgBox, APlainMessageHasOnlyOKAndAnswersOne) {
+    QList<QAbstractButton*> shown;
+    WhenBoxShows([&](QMessageBox& box) {
+        shown = box.buttons();
+        box.button(QMessageBox::Ok)->click();
+    });
+    EXPECT_EQ(fw::MsgBox("Done"), 1);
+    EXPECT_EQ(shown.size(), 1);
+
+    WhenBoxShows([](QMessageBox& box) { box.reject(); });
+    EXPECT_EQ(fw::MsgBox("Closed"), 1) << "closing the box is OK";
+}
+
+TEST(MsgBox, AResponderGetsTheTextAsGivenAndAnswers) {
+    QStringList texts;
+    fw::SetMsgBoxResponder([&](const QString& text, int buttons, const QString&) {
+        texts << text;
+        return buttons == 36 ? 7 : 1;
+    });
+    EXPECT_EQ(fw::MsgBox("a" + fw::Chr(13) + "b"), 1);
+    EXPECT_EQ(fw::MsgBox("q", 36, ""), 7);
+    EXPECT_EQ(texts, QStringList({"a\rb", "q"}));
+    fw::SetMsgBoxResponder(nullptr);
+}
