@@ -7,7 +7,7 @@
 namespace fw {
 
 class Application {
-public:
+  public:
     virtual ~Application() = default;
 
     // Quit once the last open window has closed.
@@ -19,15 +19,17 @@ public:
     int MinorVersion() const;
     int BugVersion() const;
 
-    // A file opened with the program from the desktop.
+    // A file opened with the program from the desktop (see OpenDocument.h).
     virtual void Event_OpenDocument(FolderItemPtr item) { (void)item; }
 
-private:
+  private:
     bool autoQuit_ = false;
 };
 
 void RegisterApplication(std::shared_ptr<Application> app);
 std::shared_ptr<Application> CurrentApplication();
+// The running program's executable file, also before an application is registered.
+FolderItemPtr ExecutableFile();
 
 // Tests place the executable elsewhere (for example in a folder with blanks).
 void SetExecutablePathForTesting(const QString& nativePath);

@@ -17,7 +17,8 @@ struct AppInfo {
 };
 
 void RuntimeStart(int& argc, char** argv, const AppInfo& info);
-// Calls the start-up routine back once, before any event is delivered.
+// Calls the start-up routine back once, before any event is delivered; the
+// files named on the command line are opened on the event loop after it.
 void Initialize(const std::function<void()>& startup);
 // Runs the event loop until the application quits.
 void RunEventLoop();

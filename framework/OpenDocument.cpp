@@ -1,0 +1,52 @@
+#include "framework/OpenDocument.h"
+
+#include "framework/Application.h"
+#include "framework/FolderItem.h"
+#include "framework/Runtime.h"
+
+#include <QDir>
+#include <QTimer>
+#include <QUrl>
+
+namespace fw {
+
+namespace {
+QStringList documentsAtStart;
+} // namespace
+
+void OpenDocument(const QString& nativePath) {
+    FolderItemPtr item = FolderItem::FromNativePath(nativePath);
+    std::shared_ptr<Application> app = CurrentApplication();
+    if (!item || !app) return;
+    Dispatch(nullptr, [&] { app->Event_OpenDocument(item); });
+}
+
+QStringList DocumentsAtStart() {
+    return documentsAtStart;
+}
+
+void ForgetDocumentsAtStart() {
+    documentsAtStart.clear();
+}
+
+void TakeDocumentArguments(int argc, char** argv) {
+    documentsAtStart.clear();
+    for (int i = 1; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        if (argument.isEmpty() || argument.startsWith('-')) continue;
+        const QUrl url(argument);
+        const QString path = url.isLocalFile() ? url.toLocalFile() : argument;
+        documentsAtStart << QDir::cleanPath(QDir::current().absoluteFilePath(path));
+    }
+}
+
+void PostDocumentsAtStart() {
+    QTimer::singleShot(0, [] {
+        const QStringList documents = documentsAtStart;
+        documentsAtStart.clear();
+        for (const QString& path : documents)
+            OpenDocument(path);
+    });
+}
+
+} // namespace fw
