@@ -1,9 +1,67 @@
+#include "framework/Text.h"
 #include "mainwindow/Window1.h"
+
+#include <QStringList>
+#include <algorithm>
+
+namespace {
+
+// The conversion proposed for a single file in "Auto", by the last four
+// characters of its name; the first matching row wins.
+struct Detection {
+    QStringList endings;
+    int32_t mode;
+};
+
+const Detection kDetections[] = {
+    {{".amr", ".awb"}, 4},
+    {{".mp3", ".wav", ".wma", ".ogg", ".m4a"}, 1},
+    {{".mpg", ".wmv", ".flv", "mpeg", ".avi", ".mkv", ".m4v", ".mp4", ".mov", ".m2v", ".ram",
+      "rmvb"},
+     3},
+    {{".3gp"}, 8},
+};
+
+// The position of the last find in s; 0 when there is none.
+int LastPosition(const QString& s, const QString& find) {
+    int last = 0;
+    for (int p = fw::InStr(s, find); p > 0; p = fw::InStr(p + 1, s, find))
+        last = p;
+    return last;
+}
+
+} // namespace
 
 namespace ui {
 
-void Window1::outPath(const QString&, const QString&) {}
+void Window1::outPath(const QString& path, const QString& name) {
+    const QString folder = getFolder(path, name);
+    if (lstIn->ListCount() == 1) {
+        const QString ext = fw::Right(name, 4);
+        if (popMode->ListIndex() == 0) {
+            for (const Detection& detection : kDetections) {
+                const bool matches =
+                    std::any_of(detection.endings.begin(), detection.endings.end(),
+                                [&](const QString& ending) { return fw::TextEquals(ext, ending); });
+                if (matches) {
+                    changeMode(detection.mode);
+                    break;
+                }
+            }
+        }
+        txtOut->SetText(folder + fw::Left(name, fw::Len(name) - 4));
+    } else {
+        txtOut->SetText(folder);
+    }
+}
 
-QString Window1::getDisplayName(const QString&) { return QString(); }
+// The last part of the path without its extension.
+QString Window1::getDisplayName(const QString& path) {
+    const int slash = LastPosition(path, "/");
+    const int dot = LastPosition(path, ".");
+    const QString last = fw::Mid(path, slash + 1);
+    if (dot > slash) return fw::Left(last, dot - slash - 1);
+    return last;
+}
 
 } // namespace ui

@@ -1,5 +1,6 @@
 #include "framework/FileDialogs.h"
 #include "framework/FileType.h"
+#include "support/QtPrinters.h"
 
 #include <QApplication>
 #include <QDir>

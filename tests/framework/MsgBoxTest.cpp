@@ -1,5 +1,6 @@
 #include "framework/MsgBox.h"
 #include "framework/Text.h"
+#include "support/QtPrinters.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -2,6 +2,7 @@
 // Starts the program in the test process as its start-up routine does, without
 // entering the event loop, and gives access to its windows.
 #include "mainwindow/Window1.h"
+#include "support/QtPrinters.h"
 
 #include <QString>
 #include <QtTest/QTest>
