@@ -7,15 +7,7 @@ cd "$(dirname "$0")/.."
 packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev
           ffmpeg libopencore-amrnb-dev fonts-dejavu-core xdg-utils)
 
-as_root() {
-  if [ "$(id -u)" = 0 ]; then "$@"
-  elif command -v sudo >/dev/null && sudo -n true 2>/dev/null; then sudo "$@"
-  else
-    echo "Vexaro setup needs root for one step. Please run:" >&2
-    echo "  sudo $*" >&2
-    exit 1
-  fi
-}
+. scripts/as_root.sh
 
 missing=()
 for p in "${packages[@]}"; do
