@@ -4,6 +4,8 @@ namespace ui {
 
 void Window1::outPath(const QString&, const QString&) {}
 
-QString Window1::getDisplayName(const QString&) { return QString(); }
+QString Window1::getDisplayName(const QString&) {
+    return QString();
+}
 
 } // namespace ui

@@ -11,7 +11,9 @@ std::shared_ptr<Application> currentApp;
 QString executableOverride;
 } // namespace
 
-void Application::SetAutoQuit(bool value) { autoQuit_ = value; }
+void Application::SetAutoQuit(bool value) {
+    autoQuit_ = value;
+}
 
 FolderItemPtr Application::ExecutableFile() const {
     return FolderItem::FromNativePath(executableOverride.isEmpty()
@@ -19,14 +21,26 @@ FolderItemPtr Application::ExecutableFile() const {
                                           : executableOverride);
 }
 
-int Application::MajorVersion() const { return RunningAppInfo().majorVersion; }
-int Application::MinorVersion() const { return RunningAppInfo().minorVersion; }
-int Application::BugVersion() const { return RunningAppInfo().bugVersion; }
+int Application::MajorVersion() const {
+    return RunningAppInfo().majorVersion;
+}
+int Application::MinorVersion() const {
+    return RunningAppInfo().minorVersion;
+}
+int Application::BugVersion() const {
+    return RunningAppInfo().bugVersion;
+}
 
-void RegisterApplication(std::shared_ptr<Application> app) { currentApp = std::move(app); }
+void RegisterApplication(std::shared_ptr<Application> app) {
+    currentApp = std::move(app);
+}
 
-std::shared_ptr<Application> CurrentApplication() { return currentApp; }
+std::shared_ptr<Application> CurrentApplication() {
+    return currentApp;
+}
 
-void SetExecutablePathForTesting(const QString& nativePath) { executableOverride = nativePath; }
+void SetExecutablePathForTesting(const QString& nativePath) {
+    executableOverride = nativePath;
+}
 
 } // namespace fw

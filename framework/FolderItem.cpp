@@ -56,11 +56,17 @@ QString FolderItem::Name() const {
     return QString(QFileInfo(path_).fileName()).replace(':', '/');
 }
 
-QString FolderItem::DisplayName() const { return Name(); }
+QString FolderItem::DisplayName() const {
+    return Name();
+}
 
-bool FolderItem::Exists() const { return QFileInfo::exists(path_); }
+bool FolderItem::Exists() const {
+    return QFileInfo::exists(path_);
+}
 
-bool FolderItem::Directory() const { return QFileInfo(path_).isDir(); }
+bool FolderItem::Directory() const {
+    return QFileInfo(path_).isDir();
+}
 
 bool FolderItem::IsReadable() const {
     QFileInfo info(path_);
@@ -105,4 +111,3 @@ FolderItemPtr SpecialFolder(SpecialFolderKind kind) {
 }
 
 } // namespace fw
-

@@ -10,7 +10,7 @@ namespace fw {
 extern const QString BootVolumeName;
 
 class FolderItem {
-public:
+  public:
     // Nil when the path does not begin with the name of a mounted volume.
     static std::shared_ptr<FolderItem> FromAbsolutePath(const QString& colonPath);
     static std::shared_ptr<FolderItem> FromNativePath(const QString& nativePath);
@@ -29,7 +29,7 @@ public:
     // Deleting a missing file is no error.
     void Delete() const;
 
-private:
+  private:
     explicit FolderItem(const QString& nativePath);
     QString path_;
 };

@@ -9,9 +9,13 @@ void Window1::lstIn_DoubleClick() {}
 
 void Window1::lstIn_Change() {}
 
-bool Window1::lstIn_ConstructContextualMenu(fw::MenuItem&, int, int) { return false; }
+bool Window1::lstIn_ConstructContextualMenu(fw::MenuItem&, int, int) {
+    return false;
+}
 
-bool Window1::lstIn_ContextualMenuAction(fw::MenuItem&) { return false; }
+bool Window1::lstIn_ContextualMenuAction(fw::MenuItem&) {
+    return false;
+}
 
 void Window1::btnBrowserInput_Action() {}
 
