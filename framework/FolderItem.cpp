@@ -89,6 +89,11 @@ FolderItemPtr FolderItem::Child(const QString& name) const {
     return FromNativePath(path_ + '/' + QString(name).replace('/', ':'));
 }
 
+bool FolderItem::SameFileAs(const FolderItem& other) const {
+    const QString mine = QFileInfo(path_).canonicalFilePath();
+    return !mine.isEmpty() && mine == QFileInfo(other.path_).canonicalFilePath();
+}
+
 void FolderItem::Delete() const {
     QFileInfo info(path_);
     if (info.isDir() && !info.isSymLink())

@@ -138,6 +138,7 @@ class Window1 : public fw::Window {
     // Controls 26 to 37: the progress panel, its children and its timer.
     void CreateProgressPanel();
     void KeepPanelAtWindowSize();
+    bool WritesOverItsInput(const QString& inputPath, const QString& outputPath);
     // True while changeMode runs: the conversion popup's own handler then waits.
     bool applyingPreset_ = false;
 };
