@@ -7,7 +7,7 @@
 namespace fw {
 
 class Application {
-public:
+  public:
     virtual ~Application() = default;
 
     // Quit once the last open window has closed.
@@ -22,7 +22,7 @@ public:
     // A file opened with the program from the desktop (see OpenDocument.h).
     virtual void Event_OpenDocument(FolderItemPtr item) { (void)item; }
 
-private:
+  private:
     bool autoQuit_ = false;
 };
 

@@ -4,7 +4,9 @@
 
 namespace fw {
 
-Canvas::Canvas() { setFocusPolicy(Qt::NoFocus); }
+Canvas::Canvas() {
+    setFocusPolicy(Qt::NoFocus);
+}
 
 void Canvas::SetBackdrop(PicturePtr picture) {
     backdrop_ = std::move(picture);

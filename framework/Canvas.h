@@ -11,7 +11,7 @@ namespace fw {
 
 class Canvas : public QWidget, public RectControl {
     Q_OBJECT
-public:
+  public:
     Canvas();
     QWidget* Widget() override { return this; }
 
@@ -21,10 +21,10 @@ public:
 
     std::function<void(Graphics& g)> Paint;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     PicturePtr backdrop_;
 };
 

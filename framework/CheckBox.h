@@ -8,7 +8,7 @@ namespace fw {
 
 class CheckBox : public QCheckBox, public RectControl {
     Q_OBJECT
-public:
+  public:
     CheckBox();
     QWidget* Widget() override { return this; }
 
@@ -20,7 +20,7 @@ public:
 
     std::function<void()> Action;
 
-private:
+  private:
     bool value_ = false;
 };
 

@@ -63,9 +63,13 @@ void ChoiceBox::SetListIndex(int index) {
     if (Change) Change();
 }
 
-void ChoiceBox::SetBold(bool bold) { ApplyBold(this, bold); }
+void ChoiceBox::SetBold(bool bold) {
+    ApplyBold(this, bold);
+}
 
-QString ComboBox::Text() const { return lineEdit()->text(); }
+QString ComboBox::Text() const {
+    return lineEdit()->text();
+}
 
 void ComboBox::SetText(const QString& text) {
     const QSignalBlocker blocker(this);

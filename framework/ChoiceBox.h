@@ -12,7 +12,7 @@ namespace fw {
 
 class ChoiceBox : public QComboBox, public RectControl {
     Q_OBJECT
-public:
+  public:
     QWidget* Widget() override { return this; }
 
     void AddRow(const QString& text);
@@ -26,18 +26,18 @@ public:
 
     std::function<void()> Change;
 
-protected:
+  protected:
     explicit ChoiceBox(bool editable);
     // Shows the selection in the toolkit widget without running anything.
     void ShowSelection();
 
-private:
+  private:
     int listIndex_ = -1;
 };
 
 class PopupMenu : public ChoiceBox {
     Q_OBJECT
-public:
+  public:
     PopupMenu() : ChoiceBox(false) {}
     // The selected row's text; empty without a selection.
     QString Text() const { return List(ListIndex()); }
@@ -45,7 +45,7 @@ public:
 
 class ComboBox : public ChoiceBox {
     Q_OBJECT
-public:
+  public:
     ComboBox() : ChoiceBox(true) {}
     // The field's text: a selected row's text, or any text set or typed.
     QString Text() const;

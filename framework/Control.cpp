@@ -7,12 +7,20 @@
 
 namespace fw {
 
-void Control::Detach() { window_ = nullptr; }
+void Control::Detach() {
+    window_ = nullptr;
+}
 
-QObject* RectControl::Object() { return Widget(); }
+QObject* RectControl::Object() {
+    return Widget();
+}
 
-int RectControl::ContainerLeft() const { return container_ ? container_->Left() : 0; }
-int RectControl::ContainerTop() const { return container_ ? container_->Top() : 0; }
+int RectControl::ContainerLeft() const {
+    return container_ ? container_->Left() : 0;
+}
+int RectControl::ContainerTop() const {
+    return container_ ? container_->Top() : 0;
+}
 
 int RectControl::ContainerWidth() const {
     if (container_) return container_->Width();
@@ -24,13 +32,25 @@ int RectControl::ContainerHeight() const {
     return ParentWindow() ? ParentWindow()->Height() : 0;
 }
 
-int RectControl::Left() const { return ContainerLeft() + left_; }
-int RectControl::Top() const { return ContainerTop() + top_; }
+int RectControl::Left() const {
+    return ContainerLeft() + left_;
+}
+int RectControl::Top() const {
+    return ContainerTop() + top_;
+}
 
-void RectControl::SetLeft(int left) { SetBounds(left, Top(), width_, height_); }
-void RectControl::SetTop(int top) { SetBounds(Left(), top, width_, height_); }
-void RectControl::SetWidth(int width) { SetBounds(Left(), Top(), width, height_); }
-void RectControl::SetHeight(int height) { SetBounds(Left(), Top(), width_, height); }
+void RectControl::SetLeft(int left) {
+    SetBounds(left, Top(), width_, height_);
+}
+void RectControl::SetTop(int top) {
+    SetBounds(Left(), top, width_, height_);
+}
+void RectControl::SetWidth(int width) {
+    SetBounds(Left(), Top(), width, height_);
+}
+void RectControl::SetHeight(int height) {
+    SetBounds(Left(), Top(), width_, height);
+}
 
 void RectControl::SetBounds(int left, int top, int width, int height) {
     const bool resized = width != width_ || height != height_;
@@ -93,7 +113,9 @@ void RectControl::SetHelpTag(const QString& tag) {
     Widget()->setToolTip(tag);
 }
 
-void RectControl::SetFocus() { Widget()->setFocus(Qt::OtherFocusReason); }
+void RectControl::SetFocus() {
+    Widget()->setFocus(Qt::OtherFocusReason);
+}
 
 void RectControl::Refresh(bool eraseBackground) {
     if (eraseBackground) Widget()->setAttribute(Qt::WA_OpaquePaintEvent, false);

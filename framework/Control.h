@@ -11,7 +11,7 @@ namespace fw {
 class Window;
 
 class Control {
-public:
+  public:
     virtual ~Control() = default;
 
     QString Name() const { return name_; }
@@ -22,11 +22,11 @@ public:
     // Called when the window goes: no handler of the control runs any more.
     virtual void Detach();
 
-protected:
+  protected:
     // Runs an event handler of this control from the toolkit's event loop.
     template <class F> void Raise(F&& handler);
 
-private:
+  private:
     friend class Window;
     Window* window_ = nullptr;
     QString name_;
@@ -35,7 +35,7 @@ private:
 // A control with a place on its window. Positions are in window coordinates,
 // also for a control inside another control (an image well).
 class RectControl : public Control {
-public:
+  public:
     QObject* Object() override;
     virtual QWidget* Widget() = 0;
 
@@ -75,7 +75,7 @@ public:
     // Children follow their locks when this control's size changes.
     virtual void SizeChanged() {}
 
-private:
+  private:
     friend class Window;
     void PlaceWidget();
     void KeepDistances();

@@ -8,7 +8,7 @@
 namespace fw {
 
 class DragItem {
-public:
+  public:
     struct Entry {
         FolderItemPtr file;
         QString text;
@@ -21,7 +21,7 @@ public:
     // Moves to the next item; false when there is none.
     bool NextItem() { return ++index_ < entries_.size(); }
 
-private:
+  private:
     const Entry* Current() const { return index_ < entries_.size() ? &entries_[index_] : nullptr; }
     std::vector<Entry> entries_;
     size_t index_ = 0;

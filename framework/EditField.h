@@ -12,7 +12,7 @@ namespace fw {
 
 class EditField : public QWidget, public RectControl {
     Q_OBJECT
-public:
+  public:
     EditField();
     QWidget* Widget() override { return this; }
 
@@ -28,11 +28,11 @@ public:
     // The toolkit editor, for tests that type into it.
     QWidget* Editor() const;
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
 
-private:
+  private:
     void ShowText();
     QString text_;
     QLineEdit* line_ = nullptr;

@@ -5,14 +5,14 @@ namespace fw {
 
 // Raised when code uses an object that is not there.
 class NilObjectException : public std::runtime_error {
-public:
+  public:
     NilObjectException() : std::runtime_error("NilObjectException") {}
     explicit NilObjectException(const char* what) : std::runtime_error(what) {}
 };
 
 // Raised when code names a row, column or item that is not there.
 class OutOfBoundsException : public std::runtime_error {
-public:
+  public:
     OutOfBoundsException() : std::runtime_error("OutOfBoundsException") {}
 };
 

@@ -7,7 +7,7 @@ namespace fw {
 
 namespace {
 std::map<QString, QStringList>& Registry() {
-    static auto* registry = new std::map<QString, QStringList>();  // outlives static destruction
+    static auto* registry = new std::map<QString, QStringList>(); // outlives static destruction
     return *registry;
 }
 } // namespace
@@ -27,7 +27,9 @@ QStringList RegisteredExtensions(const QString& name) {
     return found == Registry().end() ? QStringList() : found->second;
 }
 
-bool IsFileTypeRegistered(const QString& name) { return Registry().count(name) > 0; }
+bool IsFileTypeRegistered(const QString& name) {
+    return Registry().count(name) > 0;
+}
 
 bool ExtensionMatches(const QStringList& extensions, const QString& fileName) {
     const QString suffix = QFileInfo(fileName).suffix();

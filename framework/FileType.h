@@ -7,7 +7,7 @@
 namespace fw {
 
 class FileType {
-public:
+  public:
     ~FileType();
 
     QString Name() const { return name_; }
@@ -23,7 +23,7 @@ public:
     // The text form: registers the type and gives its name.
     QString ToString();
 
-private:
+  private:
     QString name_, extensions_, macType_, macCreator_;
     bool registered_ = false;
 };

@@ -56,11 +56,17 @@ QString FolderItem::Name() const {
     return QString(QFileInfo(path_).fileName()).replace(':', '/');
 }
 
-QString FolderItem::DisplayName() const { return Name(); }
+QString FolderItem::DisplayName() const {
+    return Name();
+}
 
-bool FolderItem::Exists() const { return QFileInfo::exists(path_); }
+bool FolderItem::Exists() const {
+    return QFileInfo::exists(path_);
+}
 
-bool FolderItem::Directory() const { return QFileInfo(path_).isDir(); }
+bool FolderItem::Directory() const {
+    return QFileInfo(path_).isDir();
+}
 
 bool FolderItem::IsReadable() const {
     QFileInfo info(path_);
@@ -81,6 +87,11 @@ FolderItemPtr FolderItem::Parent() const {
 
 FolderItemPtr FolderItem::Child(const QString& name) const {
     return FromNativePath(path_ + '/' + QString(name).replace('/', ':'));
+}
+
+bool FolderItem::SameFileAs(const FolderItem& other) const {
+    const QString mine = QFileInfo(path_).canonicalFilePath();
+    return !mine.isEmpty() && mine == QFileInfo(other.path_).canonicalFilePath();
 }
 
 void FolderItem::Delete() const {
@@ -105,4 +116,3 @@ FolderItemPtr SpecialFolder(SpecialFolderKind kind) {
 }
 
 } // namespace fw
-

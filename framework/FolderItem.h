@@ -10,7 +10,7 @@ namespace fw {
 extern const QString BootVolumeName;
 
 class FolderItem {
-public:
+  public:
     // Nil when the path does not begin with the name of a mounted volume.
     static std::shared_ptr<FolderItem> FromAbsolutePath(const QString& colonPath);
     static std::shared_ptr<FolderItem> FromNativePath(const QString& nativePath);
@@ -26,10 +26,12 @@ public:
     bool IsWriteable() const;
     std::shared_ptr<FolderItem> Parent() const;
     std::shared_ptr<FolderItem> Child(const QString& name) const;
+    // Whether both name the same existing file, links resolved.
+    bool SameFileAs(const FolderItem& other) const;
     // Deleting a missing file is no error.
     void Delete() const;
 
-private:
+  private:
     explicit FolderItem(const QString& nativePath);
     QString path_;
 };

@@ -7,7 +7,7 @@ class QPainter;
 namespace fw {
 
 class Graphics {
-public:
+  public:
     Graphics(QPainter& painter, int width, int height)
         : painter_(painter), width_(width), height_(height) {}
 
@@ -17,7 +17,7 @@ public:
     void DrawPicture(const Picture& picture, int x, int y);
     void DrawPicture(const Picture& picture, int x, int y, int width, int height);
 
-private:
+  private:
     QPainter& painter_;
     int width_, height_;
 };

@@ -11,19 +11,19 @@ namespace fw {
 
 // The header block of an answer, as received.
 class InternetHeaders {
-public:
+  public:
     explicit InternetHeaders(const QString& source = QString()) : source_(source) {}
     QString Source() const { return source_; }
     // The value of the named header; empty when it is absent.
     QString Value(const QString& name) const;
 
-private:
+  private:
     QString source_;
 };
 
 class HTTPSocket : public QObject, public Control {
     Q_OBJECT
-public:
+  public:
     QObject* Object() override { return this; }
 
     QString Address() const { return address_; }
@@ -42,7 +42,7 @@ public:
                        FolderItemPtr file)>
         DownloadComplete;
 
-private:
+  private:
     QString address_;
     int port_ = 0;
     bool yield_ = false;

@@ -11,7 +11,7 @@ namespace fw {
 
 class ImageWell : public QFrame, public RectControl {
     Q_OBJECT
-public:
+  public:
     ImageWell();
     QWidget* Widget() override { return this; }
 
@@ -22,11 +22,11 @@ public:
 
     void SizeChanged() override;
 
-protected:
+  protected:
     void enterEvent(QEnterEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     PicturePtr image_;
 };
 

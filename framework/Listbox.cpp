@@ -50,7 +50,8 @@ void Listbox::ApplyColumnWidths() {
             continue;
         }
         const QString part = parts[column].trimmed();
-        const int width = part.endsWith('%') ? available * part.chopped(1).toInt() / 100 : part.toInt();
+        const int width =
+            part.endsWith('%') ? available * part.chopped(1).toInt() / 100 : part.toInt();
         setColumnHidden(column, width == 0);
         if (width > 0) setColumnWidth(column, width);
     }
@@ -122,7 +123,9 @@ void Listbox::SetListIndex(int index) {
     if (Change) Change();
 }
 
-QString Listbox::Text() const { return listIndex_ >= 0 ? Cell(listIndex_, 0) : QString(); }
+QString Listbox::Text() const {
+    return listIndex_ >= 0 ? Cell(listIndex_, 0) : QString();
+}
 
 void Listbox::mouseDoubleClickEvent(QMouseEvent* event) {
     QTreeWidget::mouseDoubleClickEvent(event);

@@ -12,7 +12,7 @@ namespace fw {
 
 class Listbox : public QTreeWidget, public RectControl {
     Q_OBJECT
-public:
+  public:
     Listbox();
     QWidget* Widget() override { return this; }
 
@@ -40,12 +40,12 @@ public:
     std::function<bool(MenuItem& base, int x, int y)> ConstructContextualMenu;
     std::function<bool(MenuItem& item)> ContextualMenuAction;
 
-protected:
+  protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     void ApplyColumnWidths();
     void ShowSelection();
     QTreeWidgetItem* RowItem(int row) const;

@@ -17,7 +17,8 @@ MenuItem* ShowContextualMenu(const MenuItem& base, QPoint globalPosition) {
     if (base.Count() == 0) return nullptr;
     if (menuResponder) return menuResponder(base);
     QMenu menu;
-    for (int i = 0; i < base.Count(); ++i) menu.addAction(base.Item(i)->Text())->setData(i);
+    for (int i = 0; i < base.Count(); ++i)
+        menu.addAction(base.Item(i)->Text())->setData(i);
     QAction* chosen = menu.exec(globalPosition);
     return chosen ? base.Item(chosen->data().toInt()) : nullptr;
 }

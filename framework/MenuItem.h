@@ -10,7 +10,7 @@
 namespace fw {
 
 class MenuItem {
-public:
+  public:
     MenuItem() = default;
     MenuItem(const QString& name, const QString& text) : name_(name), text_(text) {}
 
@@ -23,7 +23,7 @@ public:
     int Count() const { return static_cast<int>(items_.size()); }
     MenuItem* Item(int index) const;
 
-private:
+  private:
     QString name_, text_;
     std::vector<std::shared_ptr<MenuItem>> items_;
 };

@@ -9,7 +9,7 @@
 namespace fw {
 
 class Picture {
-public:
+  public:
     // Nil when the file is missing or is no picture.
     static std::shared_ptr<Picture> Open(const FolderItem& file);
     explicit Picture(QImage image) : image_(std::move(image)) {}
@@ -23,7 +23,7 @@ public:
     // What is drawn: the image, without its white pixels while Transparent is 1.
     const QPixmap& Drawn() const;
 
-private:
+  private:
     QImage image_;
     int transparent_ = 0;
     mutable QPixmap drawn_;

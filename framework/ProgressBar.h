@@ -8,7 +8,7 @@ namespace fw {
 
 class ProgressBar : public QProgressBar, public RectControl {
     Q_OBJECT
-public:
+  public:
     ProgressBar();
     QWidget* Widget() override { return this; }
 
@@ -17,7 +17,7 @@ public:
     int Value() const { return value_; }
     void SetValue(int value);
 
-private:
+  private:
     void ShowValue();
     int maximum_ = 100, value_ = 0;
 };

@@ -13,8 +13,12 @@ PushButton::PushButton() {
     });
 }
 
-void PushButton::SetBold(bool bold) { ApplyBold(this, bold); }
+void PushButton::SetBold(bool bold) {
+    ApplyBold(this, bold);
+}
 
-void PushButton::SetItalic(bool italic) { ApplyItalic(this, italic); }
+void PushButton::SetItalic(bool italic) {
+    ApplyItalic(this, italic);
+}
 
 } // namespace fw

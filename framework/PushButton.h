@@ -8,7 +8,7 @@ namespace fw {
 
 class PushButton : public QPushButton, public RectControl {
     Q_OBJECT
-public:
+  public:
     PushButton();
     QWidget* Widget() override { return this; }
 
@@ -23,7 +23,7 @@ public:
 
     std::function<void()> Action;
 
-private:
+  private:
     bool cancel_ = false;
 };
 

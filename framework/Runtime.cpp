@@ -27,10 +27,8 @@ void RuntimeStart(int& argc, char** argv, const AppInfo& info) {
     if (!QCoreApplication::instance()) qtApp = std::make_unique<QApplication>(savedArgc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     QCoreApplication::setApplicationName(info.name);
-    QCoreApplication::setApplicationVersion(QString("%1.%2.%3")
-                                                .arg(info.majorVersion)
-                                                .arg(info.minorVersion)
-                                                .arg(info.bugVersion));
+    QCoreApplication::setApplicationVersion(
+        QString("%1.%2.%3").arg(info.majorVersion).arg(info.minorVersion).arg(info.bugVersion));
     quitRequested = false;
     exitStatus = 0;
     // The toolkit has taken its own options out of the arguments by now.
@@ -55,7 +53,9 @@ void Quit(int status) {
     if (loopRunning) QCoreApplication::exit(exitStatus);
 }
 
-bool QuitRequested() { return quitRequested; }
+bool QuitRequested() {
+    return quitRequested;
+}
 
 int RuntimeShutdown() {
     ReleaseWindows();
@@ -63,9 +63,13 @@ int RuntimeShutdown() {
     return exitStatus;
 }
 
-const AppInfo& RunningAppInfo() { return appInfo; }
+const AppInfo& RunningAppInfo() {
+    return appInfo;
+}
 
-void YieldToFramework() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+void YieldToFramework() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
 
 void SetUnhandledExceptionHook(std::function<void(const QString&)> hook) {
     unhandledHook = std::move(hook);

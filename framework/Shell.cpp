@@ -6,14 +6,18 @@ namespace fw {
 
 Shell::Shell() = default;
 
-Shell::~Shell() { Close(); }
+Shell::~Shell() {
+    Close();
+}
 
 void Shell::Detach() {
     Close();
     Control::Detach();
 }
 
-bool Shell::IsRunning() const { return process_ && !finished_; }
+bool Shell::IsRunning() const {
+    return process_ && !finished_;
+}
 
 void Shell::Close() {
     if (!process_) return;

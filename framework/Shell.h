@@ -16,7 +16,7 @@ namespace fw {
 
 class Shell : public QObject, public Control {
     Q_OBJECT
-public:
+  public:
     enum { Synchronous = 0, Asynchronous = 1 };
     Shell();
     ~Shell() override;
@@ -39,7 +39,7 @@ public:
     std::function<void()> DataAvailable;
     std::function<void()> Completed;
 
-private:
+  private:
     void TakeOutput();
     void Finish();
     QProcess* process_ = nullptr;

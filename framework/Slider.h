@@ -10,7 +10,7 @@ namespace fw {
 
 class Slider : public QSlider, public RectControl {
     Q_OBJECT
-public:
+  public:
     Slider();
     QWidget* Widget() override { return this; }
 
@@ -28,7 +28,7 @@ public:
 
     std::function<void()> ValueChanged;
 
-private:
+  private:
     void ShowValue();
     int minimum_ = 0, maximum_ = 100, value_ = 0;
     bool showing_ = false;

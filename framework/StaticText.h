@@ -9,7 +9,7 @@ namespace fw {
 
 class StaticText : public QLabel, public RectControl {
     Q_OBJECT
-public:
+  public:
     StaticText();
     QWidget* Widget() override { return this; }
 
@@ -23,10 +23,10 @@ public:
 
     std::function<bool(int x, int y)> MouseDown;
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* event) override;
 
-private:
+  private:
     QString text_;
 };
 

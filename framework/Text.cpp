@@ -5,13 +5,21 @@
 
 namespace fw {
 
-int Len(const QString& s) { return s.size(); }
+int Len(const QString& s) {
+    return s.size();
+}
 
-QString Left(const QString& s, int count) { return count <= 0 ? QString() : s.left(count); }
+QString Left(const QString& s, int count) {
+    return count <= 0 ? QString() : s.left(count);
+}
 
-QString Right(const QString& s, int count) { return count <= 0 ? QString() : s.right(count); }
+QString Right(const QString& s, int count) {
+    return count <= 0 ? QString() : s.right(count);
+}
 
-QString Mid(const QString& s, int start) { return Mid(s, start, s.size()); }
+QString Mid(const QString& s, int start) {
+    return Mid(s, start, s.size());
+}
 
 QString Mid(const QString& s, int start, int count) {
     if (start < 1) start = 1;
@@ -19,7 +27,9 @@ QString Mid(const QString& s, int start, int count) {
     return s.mid(start - 1, count);
 }
 
-int InStr(const QString& s, const QString& find) { return InStr(1, s, find); }
+int InStr(const QString& s, const QString& find) {
+    return InStr(1, s, find);
+}
 
 int InStr(int start, const QString& s, const QString& find) {
     if (start < 1) start = 1;
@@ -33,9 +43,13 @@ QString ReplaceAll(const QString& s, const QString& find, const QString& replace
     return result.replace(find, replacement, Qt::CaseInsensitive);
 }
 
-QString Chr(int code) { return QString(QChar(code)); }
+QString Chr(int code) {
+    return QString(QChar(code));
+}
 
-QString CStr(long long number) { return QString::number(number); }
+QString CStr(long long number) {
+    return QString::number(number);
+}
 
 QString CStr(double number) {
     if (std::floor(number) == number && std::fabs(number) < 1e15)
@@ -46,14 +60,17 @@ QString CStr(double number) {
 double Val(const QString& s) {
     int i = 0;
     const int n = s.size();
-    while (i < n && (s[i] == ' ' || s[i] == '\t')) ++i;
+    while (i < n && (s[i] == ' ' || s[i] == '\t'))
+        ++i;
     const int begin = i;
     if (i < n && (s[i] == '-' || s[i] == '+')) ++i;
     int digits = 0;
-    while (i < n && s[i].isDigit() && s[i].unicode() < 128) ++i, ++digits;
+    while (i < n && s[i].isDigit() && s[i].unicode() < 128)
+        ++i, ++digits;
     if (i < n && s[i] == '.') {
         ++i;
-        while (i < n && s[i].isDigit() && s[i].unicode() < 128) ++i, ++digits;
+        while (i < n && s[i].isDigit() && s[i].unicode() < 128)
+            ++i, ++digits;
     }
     if (digits == 0) return 0;
     int end = i;
@@ -61,7 +78,8 @@ double Val(const QString& s) {
         int j = i + 1;
         if (j < n && (s[j] == '-' || s[j] == '+')) ++j;
         int expDigits = 0;
-        while (j < n && s[j].isDigit() && s[j].unicode() < 128) ++j, ++expDigits;
+        while (j < n && s[j].isDigit() && s[j].unicode() < 128)
+            ++j, ++expDigits;
         if (expDigits > 0) end = j;
     }
     return s.mid(begin, end - begin).toDouble();

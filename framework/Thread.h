@@ -10,7 +10,7 @@ namespace fw {
 
 class Thread : public QObject, public Control {
     Q_OBJECT
-public:
+  public:
     QObject* Object() override { return this; }
 
     int Priority() const { return priority_; }
@@ -22,7 +22,7 @@ public:
 
     std::function<void()> Run;
 
-private:
+  private:
     int priority_ = 5;
     int stackSize_ = 0;
     bool running_ = false;

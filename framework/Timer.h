@@ -10,7 +10,7 @@ namespace fw {
 
 class Timer : public QObject, public Control {
     Q_OBJECT
-public:
+  public:
     enum { ModeOff = 0, ModeSingle = 1, ModeMultiple = 2 };
     Timer();
     QObject* Object() override { return this; }
@@ -24,7 +24,7 @@ public:
 
     std::function<void()> Action;
 
-private:
+  private:
     QTimer timer_;
     int mode_ = ModeOff;
     int period_ = 1000;

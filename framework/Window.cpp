@@ -18,11 +18,12 @@ namespace fw {
 
 namespace {
 std::vector<std::shared_ptr<Window>>& OpenWindows() {
-    static auto* windows = new std::vector<std::shared_ptr<Window>>();  // outlives static destruction
+    static auto* windows =
+        new std::vector<std::shared_ptr<Window>>(); // outlives static destruction
     return *windows;
 }
 std::map<const Window*, QEventLoop*>& ModalLoops() {
-    static auto* loops = new std::map<const Window*, QEventLoop*>();  // outlives static destruction
+    static auto* loops = new std::map<const Window*, QEventLoop*>(); // outlives static destruction
     return *loops;
 }
 void EndModalLoop(const Window* window) {
@@ -35,7 +36,8 @@ constexpr int kToolkitMaxSize = 16777215;
 Window::Window() {}
 
 Window::~Window() {
-    for (Control* control : controls_) control->Detach();
+    for (Control* control : controls_)
+        control->Detach();
     if (widget_) {
         widget_->Disown();
         if (QCoreApplication::instance())
@@ -57,7 +59,7 @@ void Window::Construct() {
     Event_Open();
     constructed_ = true;
     if (closed_) return;
-    Place();
+    PlaceOnScreen();
     if (visible_) Show();
 }
 
@@ -66,8 +68,12 @@ void Window::SetTitle(const QString& title) {
     if (widget_) widget_->setWindowTitle(title);
 }
 
-int Window::Left() const { return widget_ ? widget_->x() : 0; }
-int Window::Top() const { return widget_ ? widget_->y() : 0; }
+int Window::Left() const {
+    return widget_ ? widget_->x() : 0;
+}
+int Window::Top() const {
+    return widget_ ? widget_->y() : 0;
+}
 
 void Window::SetWidth(int width) {
     if (!widget_) {
@@ -128,7 +134,7 @@ void Window::ApplyWindowFlags() {
     widget_->setWindowTitle(title_);
 }
 
-void Window::Place() {
+void Window::PlaceOnScreen() {
     if (placement_ == DefaultPlacement) return;
     QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return;
@@ -191,7 +197,9 @@ Control* Window::ControlByName(const QString& name) const {
     throw NilObjectException();
 }
 
-QWidget* Window::Content() const { return widget_; }
+QWidget* Window::Content() const {
+    return widget_;
+}
 
 void Window::Adopt(Control* control, const QString& name, RectControl* container) {
     control->window_ = this;
@@ -245,7 +253,9 @@ void Window::FrameDropped(DragItem& item) {
     Dispatch(this, [&] { Event_DropObject(item, 0); });
 }
 
-int OpenWindowCount() { return static_cast<int>(OpenWindows().size()); }
+int OpenWindowCount() {
+    return static_cast<int>(OpenWindows().size());
+}
 
 void QuitIfNoWindowIsOpen() {
     auto app = CurrentApplication();

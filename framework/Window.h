@@ -17,10 +17,14 @@ class DragItem;
 class WindowFrame;
 
 class Window : public std::enable_shared_from_this<Window> {
-public:
+  public:
     enum FrameKind { DocumentWindow = 0, MovableModalDialog = 1 };
-    enum PlacementKind { DefaultPlacement = 0, ParentWindowPlacement = 1, MainScreenPlacement = 2,
-                         ParentScreenPlacement = 3 };
+    enum PlacementKind {
+        DefaultPlacement = 0,
+        ParentWindowPlacement = 1,
+        MainScreenPlacement = 2,
+        ParentScreenPlacement = 3
+    };
 
     Window();
     virtual ~Window();
@@ -80,7 +84,7 @@ public:
     // The toolkit widget of the window's content area.
     QWidget* Content() const;
 
-protected:
+  protected:
     virtual void Layout() {}
     virtual void CreateControls() {}
     virtual void Event_Open() {}
@@ -97,13 +101,13 @@ protected:
         return control;
     }
 
-private:
+  private:
     friend class WindowFrame;
     friend class RectControl;
     void Adopt(Control* control, const QString& name, RectControl* container);
     void ApplyWindowFlags();
     void ApplySizeLimits();
-    void Place();
+    void PlaceOnScreen();
     void FrameResized(int width, int height);
     void FrameCloseRequested();
     void FrameDropped(DragItem& item);

@@ -27,8 +27,7 @@ QStringList WindowFrame::AcceptedFiles(const QMimeData* data) const {
     QStringList files;
     if (!owner_ || !data || !data->hasUrls()) return files;
     for (const QUrl& url : data->urls()) {
-        if (url.isLocalFile() && owner_->AcceptsFile(url.toLocalFile()))
-            files << url.toLocalFile();
+        if (url.isLocalFile() && owner_->AcceptsFile(url.toLocalFile())) files << url.toLocalFile();
     }
     return files;
 }
@@ -55,7 +54,8 @@ void WindowFrame::dropEvent(QDropEvent* event) {
     }
     event->acceptProposedAction();
     std::vector<DragItem::Entry> entries;
-    for (const QString& file : files) entries.push_back({FolderItem::FromNativePath(file), {}});
+    for (const QString& file : files)
+        entries.push_back({FolderItem::FromNativePath(file), {}});
     DragItem item(std::move(entries));
     owner_->FrameDropped(item);
 }

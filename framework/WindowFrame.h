@@ -9,18 +9,18 @@ class Window;
 
 class WindowFrame : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit WindowFrame(Window* owner);
     void Disown() { owner_ = nullptr; }
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
-private:
+  private:
     QStringList AcceptedFiles(const QMimeData* data) const;
     Window* owner_;
 };

@@ -6,7 +6,8 @@ namespace fw {
 
 namespace {
 std::map<QString, std::shared_ptr<Window>>& Registry() {
-    static auto* registry = new std::map<QString, std::shared_ptr<Window>>();  // outlives static destruction
+    static auto* registry =
+        new std::map<QString, std::shared_ptr<Window>>(); // outlives static destruction
     return *registry;
 }
 } // namespace
@@ -29,6 +30,8 @@ void UnregisterWindow(const Window* window) {
     }
 }
 
-void ReleaseRegistry() { Registry().clear(); }
+void ReleaseRegistry() {
+    Registry().clear();
+}
 
 } // namespace fw

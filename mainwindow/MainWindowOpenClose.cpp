@@ -22,6 +22,8 @@ void Window1::Event_Open() {
     ::App()->SetAutoQuit(true);
 }
 
-void Window1::Event_Close() { ::frmAdv()->Close(); }
+void Window1::Event_Close() {
+    ::frmAdv()->Close();
+}
 
 } // namespace ui

@@ -92,9 +92,13 @@ void Window1::CreateProgressPanel() {
 }
 
 // The panel keeps the window's size, shown or hidden.
-void Window1::Event_Resized() { KeepPanelAtWindowSize(); }
+void Window1::Event_Resized() {
+    KeepPanelAtWindowSize();
+}
 
-void Window1::Event_Resizing() { KeepPanelAtWindowSize(); }
+void Window1::Event_Resizing() {
+    KeepPanelAtWindowSize();
+}
 
 void Window1::KeepPanelAtWindowSize() {
     auto window = ::Window1();

@@ -27,7 +27,7 @@
 namespace ui {
 
 class Window1 : public fw::Window {
-public:
+  public:
     // Properties
     QString appDir;
     int32_t defAB = 0;
@@ -129,15 +129,18 @@ public:
     QString toAMR(const QString& input, const QString& output, const QString& ext,
                   const QString& format);
 
-protected:
+  protected:
     void Layout() override;
     void CreateControls() override;
 
-private:
+  private:
     void _CreateControls0();
     // Controls 26 to 37: the progress panel, its children and its timer.
     void CreateProgressPanel();
     void KeepPanelAtWindowSize();
+    bool WritesOverItsInput(const QString& inputPath, const QString& outputPath);
+    // True while changeMode runs: the conversion popup's own handler then waits.
+    bool applyingPreset_ = false;
 };
 
 } // namespace ui

@@ -18,7 +18,9 @@ void Window1::Layout() {
     SetVisible(true);
 }
 
-void Window1::CreateControls() { _CreateControls0(); }
+void Window1::CreateControls() {
+    _CreateControls0();
+}
 
 void Window1::_CreateControls0() {
     thrUpdate = NewControl<fw::Thread>("thrUpdate");
@@ -58,11 +60,10 @@ void Window1::_CreateControls0() {
     popMode = NewControl<fw::PopupMenu>("popMode");
     popMode->SetBounds(228, 194, 178, 26);
     popMode->SetLocks(true, false, false, true);
-    for (const char* item :
-         {"Auto", "Mobile Audio - AMR-NB Audio", "Mobile Video - 3GP Video", "MP3 Audio",
-          "Windows Media Audio", "Ogg Vorbis Audio", "Wave Audio", "MPEG 1/2 Video", "AVI Video",
-          "Windows Media Video", "Flash Video", "QuickTime Video", "iPhone / iPod - MP4 Video",
-          "PSP - MP4 Video"})
+    for (const char* item : {"Auto", "Mobile Audio - AMR-NB Audio", "Mobile Video - 3GP Video",
+                             "MP3 Audio", "Windows Media Audio", "Ogg Vorbis Audio", "Wave Audio",
+                             "MPEG 1/2 Video", "AVI Video", "Windows Media Video", "Flash Video",
+                             "QuickTime Video", "iPhone / iPod - MP4 Video", "PSP - MP4 Video"})
         popMode->AddRow(item);
     popMode->SetListIndex(0);
     popMode->SetBold(true);
@@ -72,7 +73,8 @@ void Window1::_CreateControls0() {
     cmbQual = NewControl<fw::PopupMenu>("cmbQual");
     cmbQual->SetBounds(498, 192, 83, 27);
     cmbQual->SetLocks(false, false, true, true);
-    for (const char* item : {"Low", "Medium", "High", "Custom"}) cmbQual->AddRow(item);
+    for (const char* item : {"Low", "Medium", "High", "Custom"})
+        cmbQual->AddRow(item);
     cmbQual->SetListIndex(2);
     cmbQual->SetVisible(false);
     cmbQual->SetTabIndex(6);

@@ -7,7 +7,7 @@ namespace ui {
 
 // The application object.
 class App : public fw::Application {
-public:
+  public:
     void Event_OpenDocument(fw::FolderItemPtr item) override;
 };
 

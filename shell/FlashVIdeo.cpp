@@ -21,6 +21,8 @@ void _Release() {
     pAllFiles.reset();
 }
 
-QString All() { return "Flash Video (*.flv);All Files (*.*);"; }
+QString All() {
+    return "Flash Video (*.flv);All Files (*.*);";
+}
 
 } // namespace FlashVIdeo

@@ -22,10 +22,10 @@ fw::PicturePtr Load(fw::PicturePtr& cache, const char* fileName, bool transparen
 
 } // namespace
 
-#define PROJECT_PICTURE(getter, fileName, transparent)                                            \
-    fw::PicturePtr getter() {                                                                     \
-        static fw::PicturePtr cache;                                                              \
-        return Load(cache, fileName, transparent);                                                \
+#define PROJECT_PICTURE(getter, fileName, transparent)                                             \
+    fw::PicturePtr getter() {                                                                      \
+        static fw::PicturePtr cache;                                                               \
+        return Load(cache, fileName, transparent);                                                 \
     }
 
 PROJECT_PICTURE(picMov, "mov 1.png", true)

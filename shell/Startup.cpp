@@ -33,11 +33,15 @@ void _InitFileTypes() {
     FlashVIdeo::_Initialize();
 }
 
-void _NewAppInstance() { fw::RegisterApplication(std::make_shared<ui::App>()); }
+void _NewAppInstance() {
+    fw::RegisterApplication(std::make_shared<ui::App>());
+}
 
 void _ApplicationAddMenuHandlers() {}
 
-void _MakeDefaultView() { Window1(); }
+void _MakeDefaultView() {
+    Window1();
+}
 
 void _ReleaseModuleObjects() {
     fw::ReleaseWindows();

@@ -2,7 +2,6 @@
 
 #include "shell/MakeFileType.h"
 
-
 namespace SupTypes {
 
 namespace {
@@ -17,12 +16,13 @@ std::shared_ptr<fw::FileType> pRealMediaVideoAudio;
 } // namespace
 
 void _Initialize() {
-    pSupportedTypes = MakeFileType("Supported Types",
-                           "amr;awb;mp3;wav;wma;3gp;mpeg;mpg;wmv;avi;ogg;flv;mp4;aac;m4v;m4a;mp4;"
+    pSupportedTypes = MakeFileType(
+        "Supported Types", "amr;awb;mp3;wav;wma;3gp;mpeg;mpg;wmv;avi;ogg;flv;mp4;aac;m4v;m4a;mp4;"
                            "mov;3gp;3g2;m2v;rm;ra;ram;rv;rmvb;mkv");
     pMP3WMAWAVEAudio = MakeFileType("MP3 / WMA / OGG / WAVE / AAC Audio", "mp3;wav;wma;ogg;aac");
     pAMRNBAudio = MakeFileType("AMR Audio", "amr;awb");
-    pWMVMPEGVideo = MakeFileType("WMV / MPEG / AVI / FLV / MP4 / MKV Video", "mpeg;mpg;wmv;avi;flv;mp4;mkv");
+    pWMVMPEGVideo =
+        MakeFileType("WMV / MPEG / AVI / FLV / MP4 / MKV Video", "mpeg;mpg;wmv;avi;flv;mp4;mkv");
     pType3GPVideo = MakeFileType("3GP Video", "3gp;3g2");
     pAllFiles = MakeFileType("All Files", "*.*");
     pQuickTimeVideoAudio = MakeFileType("QuickTime Video / Audio", "m4v;m4a;mp4;mov;3gp;3g2;m2v");
@@ -40,7 +40,9 @@ void _Release() {
     pRealMediaVideoAudio.reset();
 }
 
-std::shared_ptr<fw::FileType> SupportedTypes() { return pSupportedTypes; }
+std::shared_ptr<fw::FileType> SupportedTypes() {
+    return pSupportedTypes;
+}
 
 QString All() {
     return "Supported Types;MP3 / WMA / OGG / WAVE / AAC Audio;AMR Audio;WMV / MPEG / AVI / FLV / "

@@ -7,4 +7,6 @@ std::shared_ptr<ui::Window1> Window1() {
     return fw::SingleInstance<ui::Window1>("Window1.Window1");
 }
 
-std::shared_ptr<ui::frmAdv> frmAdv() { return fw::SingleInstance<ui::frmAdv>("frmAdv.frmAdv"); }
+std::shared_ptr<ui::frmAdv> frmAdv() {
+    return fw::SingleInstance<ui::frmAdv>("frmAdv.frmAdv");
+}

@@ -3,8 +3,8 @@
 // selects nothing, emptying leaves no selection.
 #include "framework/CheckBox.h"
 #include "framework/ChoiceBox.h"
-#include "framework/Listbox.h"
 #include "framework/Exceptions.h"
+#include "framework/Listbox.h"
 #include "framework/Slider.h"
 
 #include <gtest/gtest.h>

@@ -52,5 +52,5 @@ TEST(FolderItem, TestsAndDelete) {
     EXPECT_TRUE(fresh->IsReadable());
     fresh->Delete();
     EXPECT_FALSE(fresh->Exists());
-    fresh->Delete();  // no error for a missing file
+    fresh->Delete(); // no error for a missing file
 }

@@ -25,10 +25,13 @@ TEST(Text, ValReadsTheNumberAtTheStart) {
     struct Case {
         const char* text;
         double value;
-    } cases[] = {{"12.34", 12.34}, {"12.", 12},  {"08", 8},   {"N/", 0}, {":0", 0},
-                 {"-", 0},         {"", 0},      {"1:", 1},   {"153http://x", 153},
-                 {" 7", 7},        {"-3.5x", -3.5}, {"1e3", 1000}, {"2e", 2}};
-    for (const Case& c : cases) EXPECT_DOUBLE_EQ(Val(c.text), c.value) << c.text;
+    } cases[] = {{"12.34", 12.34}, {"12.", 12},     {"08", 8},
+                 {"N/", 0},        {":0", 0},       {"-", 0},
+                 {"", 0},          {"1:", 1},       {"153http://x", 153},
+                 {" 7", 7},        {"-3.5x", -3.5}, {"1e3", 1000},
+                 {"2e", 2}};
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(Val(c.text), c.value) << c.text;
 }
 
 TEST(Text, ConversionsAndComparisons) {

@@ -7,11 +7,11 @@
 // Non-visual controls deliver events only inside a window; a bare window suffices.
 namespace {
 class Holder : public fw::Window {
-public:
+  public:
     fw::Timer* timer = nullptr;
     fw::Thread* thread = nullptr;
 
-protected:
+  protected:
     void CreateControls() override {
         timer = NewControl<fw::Timer>("timer");
         thread = NewControl<fw::Thread>("thread");

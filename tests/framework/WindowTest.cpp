@@ -1,9 +1,9 @@
+#include "framework/Window.h"
 #include "framework/Application.h"
 #include "framework/ChoiceBox.h"
 #include "framework/ImageWell.h"
 #include "framework/PushButton.h"
 #include "framework/Runtime.h"
-#include "framework/Window.h"
 #include "framework/WindowRegistry.h"
 
 #include <QStringList>
@@ -15,14 +15,14 @@ namespace {
 QStringList calls;
 
 class RecordingWindow : public fw::Window {
-public:
+  public:
     fw::PopupMenu* choice = nullptr;
     fw::PushButton* button = nullptr;
     fw::PushButton* corner = nullptr;
     fw::ImageWell* well = nullptr;
     fw::PushButton* inWell = nullptr;
 
-protected:
+  protected:
     void Layout() override {
         calls << "Layout";
         SetTitle("Recording");
@@ -60,7 +60,7 @@ std::shared_ptr<RecordingWindow> Recording() {
 }
 
 class WindowTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         calls.clear();
         fw::RegisterApplication(std::make_shared<fw::Application>());

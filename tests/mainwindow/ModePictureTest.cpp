@@ -5,7 +5,9 @@
 
 namespace {
 
-fw::PicturePtr Pic() { return std::make_shared<fw::Picture>(QImage(97, 107, QImage::Format_RGB32)); }
+fw::PicturePtr Pic() {
+    return std::make_shared<fw::Picture>(QImage(97, 107, QImage::Format_RGB32));
+}
 
 // Ticks the slide by hand and records cnv2's place after each tick.
 std::vector<int> Tick(ui::Window1& w, int ticks) {

@@ -3,20 +3,23 @@
 #include <gtest/gtest.h>
 
 class PathForms : public ::testing::Test {
-protected:
+  protected:
     std::shared_ptr<ui::Window1> w = StartVexaro();
 };
 
 TEST_F(PathForms, PosixPath) {
-    EXPECT_EQ(w->PosixPath("Disk:Users:me:Movies:clip.avi"), "/Volumes/Disk/Users/me/Movies/clip.avi");
+    EXPECT_EQ(w->PosixPath("Disk:Users:me:Movies:clip.avi"),
+              "/Volumes/Disk/Users/me/Movies/clip.avi");
     EXPECT_EQ(w->PosixPath("Disk:Users:me:Movies:"), "/Volumes/Disk/Users/me/Movies/");
     EXPECT_EQ(w->PosixPath(""), "/Volumes/");
     EXPECT_EQ(w->PosixPath("/Volumes/Disk/x"), "/Volumes//Volumes/Disk/x");
-    EXPECT_EQ(w->PosixPath("HD:My Music:caf\u00e9 no. 2.mp3"), "/Volumes/HD/My Music/caf\u00e9 no. 2.mp3");
+    EXPECT_EQ(w->PosixPath("HD:My Music:caf\u00e9 no. 2.mp3"),
+              "/Volumes/HD/My Music/caf\u00e9 no. 2.mp3");
 }
 
 TEST_F(PathForms, MacPath) {
-    EXPECT_EQ(w->MacPath("/Volumes/Disk/Users/me/Movies/clip.avi"), "Disk:Users:me:Movies:clip.avi");
+    EXPECT_EQ(w->MacPath("/Volumes/Disk/Users/me/Movies/clip.avi"),
+              "Disk:Users:me:Movies:clip.avi");
     EXPECT_EQ(w->MacPath(""), "");
     EXPECT_EQ(w->MacPath("Disk:Users:x.mp3"), "Disk:Users:x.mp3");
     EXPECT_EQ(w->MacPath("/Volumes/Disk/Volumes/x"), "Disk:Volumes:x");

@@ -5,7 +5,9 @@
 
 namespace {
 
-QRect Bounds(fw::RectControl* c) { return QRect(c->Left(), c->Top(), c->Width(), c->Height()); }
+QRect Bounds(fw::RectControl* c) {
+    return QRect(c->Left(), c->Top(), c->Width(), c->Height());
+}
 
 } // namespace
 
@@ -46,31 +48,73 @@ TEST(Window1Design, TheWindowAsItFirstShows) {
 TEST(Window1Design, ControlsStandWhereTheDesignPutsThem) {
     auto w = StartVexaro();
     const std::vector<std::pair<fw::RectControl*, QRect>> places = {
-        {w->lstIn, {124, 33, 513, 97}},      {w->btnBrowserInput, {649, 33, 67, 28}},
-        {w->btnBrowseOutput, {657, 153, 50, 22}}, {w->popMode, {228, 194, 178, 26}},
-        {w->cmbQual, {498, 192, 83, 27}},    {w->btnConvert, {606, 187, 110, 36}},
-        {w->btnMore, {642, 229, 74, 27}},    {w->Separator2, {184, 242, 446, 2}},
-        {w->btnAbout, {13, 230, 54, 27}},    {w->cnv2, {13, 28, 97, 107}},
-        {w->txtOut, {124, 153, 512, 22}},    {w->fProg, {13, 283, 723, 284}},
-        {w->bar2, {50, 541, 639, 9}},        {w->cnv21, {592, 317, 97, 107}},
-        {w->btnOK, {500, 387, 80, 28}},      {w->txtFail, {50, 442, 639, 66}},
+        {w->lstIn, {124, 33, 513, 97}},
+        {w->btnBrowserInput, {649, 33, 67, 28}},
+        {w->btnBrowseOutput, {657, 153, 50, 22}},
+        {w->popMode, {228, 194, 178, 26}},
+        {w->cmbQual, {498, 192, 83, 27}},
+        {w->btnConvert, {606, 187, 110, 36}},
+        {w->btnMore, {642, 229, 74, 27}},
+        {w->Separator2, {184, 242, 446, 2}},
+        {w->btnAbout, {13, 230, 54, 27}},
+        {w->cnv2, {13, 28, 97, 107}},
+        {w->txtOut, {124, 153, 512, 22}},
+        {w->fProg, {13, 283, 723, 284}},
+        {w->bar2, {50, 541, 639, 9}},
+        {w->cnv21, {592, 317, 97, 107}},
+        {w->btnOK, {500, 387, 80, 28}},
+        {w->txtFail, {50, 442, 639, 66}},
     };
-    for (const auto& [control, rect] : places) EXPECT_EQ(Bounds(control), rect) << control->Name().toStdString();
+    for (const auto& [control, rect] : places)
+        EXPECT_EQ(Bounds(control), rect) << control->Name().toStdString();
     EXPECT_EQ(w->btnOK->Widget()->geometry(), QRect(487, 104, 80, 28)) << "offset inside the panel";
 }
 
 TEST(Window1Design, EveryControlIsRegisteredUnderItsNameInCreationOrder) {
     auto w = StartVexaro();
     QStringList names;
-    for (fw::Control* c : w->Controls()) names << c->Name();
-    EXPECT_EQ(names, QStringList({"thrUpdate", "lstIn", "btnBrowserInput", "btnBrowseOutput",
-                                  "popMode", "cmbQual", "btnConvert", "lblQual", "StaticText2",
-                                  "StaticText3", "lblQual1", "HTTP", "Timer1", "btnMore",
-                                  "Separator2", "btnHelp", "btnUpdate", "btnAbout", "btnRemoveAll",
-                                  "cnv2", "btnYouTibe", "cnv1", "quote", "Thread1", "shel", "fProg",
-                                  "bar2", "cnv21", "lblStatus", "lblFail", "btnOK", "btnMore2",
-                                  "Separator3", "bar1", "lblFileName", "txtFail", "tProgress",
-                                  "tNextFile", "lstQ", "txtOut"}));
+    for (fw::Control* c : w->Controls())
+        names << c->Name();
+    EXPECT_EQ(names, QStringList({"thrUpdate",
+                                  "lstIn",
+                                  "btnBrowserInput",
+                                  "btnBrowseOutput",
+                                  "popMode",
+                                  "cmbQual",
+                                  "btnConvert",
+                                  "lblQual",
+                                  "StaticText2",
+                                  "StaticText3",
+                                  "lblQual1",
+                                  "HTTP",
+                                  "Timer1",
+                                  "btnMore",
+                                  "Separator2",
+                                  "btnHelp",
+                                  "btnUpdate",
+                                  "btnAbout",
+                                  "btnRemoveAll",
+                                  "cnv2",
+                                  "btnYouTibe",
+                                  "cnv1",
+                                  "quote",
+                                  "Thread1",
+                                  "shel",
+                                  "fProg",
+                                  "bar2",
+                                  "cnv21",
+                                  "lblStatus",
+                                  "lblFail",
+                                  "btnOK",
+                                  "btnMore2",
+                                  "Separator3",
+                                  "bar1",
+                                  "lblFileName",
+                                  "txtFail",
+                                  "tProgress",
+                                  "tNextFile",
+                                  "lstQ",
+                                  "txtOut"}));
     EXPECT_EQ(w->ControlByName<fw::StaticText>("quote"), w->quote);
 }
 
@@ -85,9 +129,11 @@ TEST(Window1Design, TheListStretchesWithTheWindowAndSharesItsWidth76To12To12) {
         EXPECT_EQ(w->lstIn->ColumnWidth(0), listWidth * 76 / 100);
         EXPECT_EQ(w->lstIn->ColumnWidth(1), listWidth * 12 / 100);
         EXPECT_EQ(w->lstIn->ColumnWidth(2), listWidth * 12 / 100);
-        for (int column = 3; column < 8; ++column) EXPECT_TRUE(w->lstIn->isColumnHidden(column));
+        for (int column = 3; column < 8; ++column)
+            EXPECT_TRUE(w->lstIn->isColumnHidden(column));
 
-        EXPECT_EQ(Bounds(w->btnBrowserInput), QRect(649 + dw, 33, 67, 28)) << "follows the right edge";
+        EXPECT_EQ(Bounds(w->btnBrowserInput), QRect(649 + dw, 33, 67, 28))
+            << "follows the right edge";
         EXPECT_EQ(Bounds(w->btnConvert), QRect(606 + dw, 187 + dh, 110, 36)) << "bottom right";
         EXPECT_EQ(Bounds(w->popMode), QRect(228, 194 + dh, 178, 26)) << "bottom edge";
         EXPECT_EQ(Bounds(w->txtOut), QRect(124, 153 + dh, 512 + dw, 22));

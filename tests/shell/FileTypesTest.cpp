@@ -8,9 +8,10 @@
 
 TEST(FileTypes, TheSetsAndTheirFilterTexts) {
     _InitFileTypes();
-    EXPECT_EQ(SupTypes::All(),
-              "Supported Types;MP3 / WMA / OGG / WAVE / AAC Audio;AMR Audio;WMV / MPEG / AVI / FLV / "
-              "MP4 / MKV Video;3GP Video;All Files;QuickTime Video / Audio;RealMedia Video / Audio;");
+    EXPECT_EQ(
+        SupTypes::All(),
+        "Supported Types;MP3 / WMA / OGG / WAVE / AAC Audio;AMR Audio;WMV / MPEG / AVI / FLV / "
+        "MP4 / MKV Video;3GP Video;All Files;QuickTime Video / Audio;RealMedia Video / Audio;");
     EXPECT_EQ(FlashVIdeo::All(), "Flash Video (*.flv);All Files (*.*);");
     auto supported = SupTypes::SupportedTypes();
     EXPECT_EQ(supported->Name(), "Supported Types");

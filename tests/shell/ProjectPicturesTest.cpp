@@ -1,5 +1,5 @@
-#include "framework/Application.h"
 #include "shell/ProjectPictures.h"
+#include "framework/Application.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,16 +20,16 @@ struct ProjectPicture {
 };
 
 const ProjectPicture kPictures[] = {
-    {picMov, "mov 1.png", 1},   {picMp4, "mp4.png", 1},         {pic3gp, "3gp 1.png", 0},
-    {picFlv, "flv 1.png", 1},   {picMpeg, "mpeg 1.png", 1},     {picWav, "wav.png", 1},
-    {picAvi, "avi 1.png", 1},   {picWmv, "wmv 1.png", 1},       {picMp3, "mp3.png", 1},
-    {picOgg, "ogg.png", 1},     {picWma, "wma.png", 1},         {picAmr, "amr.png", 1},
-    {picAuto, "auto.png", 0},   {vxrsmall, "vxr-small.png", 0}, {VXRabout, "VXRabout.png", 0},
+    {picMov, "mov 1.png", 1}, {picMp4, "mp4.png", 1},         {pic3gp, "3gp 1.png", 0},
+    {picFlv, "flv 1.png", 1}, {picMpeg, "mpeg 1.png", 1},     {picWav, "wav.png", 1},
+    {picAvi, "avi 1.png", 1}, {picWmv, "wmv 1.png", 1},       {picMp3, "mp3.png", 1},
+    {picOgg, "ogg.png", 1},   {picWma, "wma.png", 1},         {picAmr, "amr.png", 1},
+    {picAuto, "auto.png", 0}, {vxrsmall, "vxr-small.png", 0}, {VXRabout, "VXRabout.png", 0},
 };
 
 // A program folder of our own: <dir>/bin/vexaro beside <dir>/Resources.
 class PictureFolder : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         QDir(dir.path()).mkpath("bin");
         fw::SetExecutablePathForTesting(dir.filePath("bin/vexaro"));
@@ -56,7 +56,8 @@ TEST(ProjectPictures, AllFifteenAreInTheBuildsResourcesAndDecodeAsPng) {
 }
 
 TEST_F(PictureFolder, EachGetterLoadsItsFileOnceWithItsTransparency) {
-    for (const ProjectPicture& p : kPictures) Put(p.fileName);
+    for (const ProjectPicture& p : kPictures)
+        Put(p.fileName);
     for (const ProjectPicture& p : kPictures) {
         fw::PicturePtr first = p.getter();
         ASSERT_TRUE(first) << p.fileName;

@@ -1,10 +1,10 @@
+#include "shell/Startup.h"
 #include "engine/frmAdv.h"
 #include "framework/Application.h"
 #include "framework/FileType.h"
 #include "framework/Runtime.h"
 #include "framework/WindowRegistry.h"
 #include "shell/App.h"
-#include "shell/Startup.h"
 #include "shell/SupTypes.h"
 #include "support/Vexaro.h"
 
