@@ -1,5 +1,6 @@
 #include "framework/FileDialogs.h"
 #include "framework/FileType.h"
+#include "support/Modal.h"
 #include "support/QtPrinters.h"
 
 #include <QApplication>
@@ -7,11 +8,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest/QTest>
-#include <functional>
 #include <gtest/gtest.h>
-#include <memory>
 
 namespace {
 
@@ -21,18 +19,6 @@ std::shared_ptr<fw::FileType> Type(const QString& name, const QString& extension
     type->SetExtensions(extensions);
     type->ToString();
     return type;
-}
-
-// Acts on the real dialog once it is on screen.
-void WhenDialogShows(std::function<void(QFileDialog&)> act) {
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [act, poll] {
-        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()))
-            act(*dialog);
-        else
-            QTimer::singleShot(10, *poll);
-    };
-    QTimer::singleShot(0, *poll);
 }
 
 } // namespace
@@ -49,7 +35,7 @@ TEST(FileDialogs, TheRealOpenDialogShowsTheFilterFolderAndPromptAndGivesThePick)
     dlg.SetInitialDirectory(fw::FolderItem::FromNativePath(dir.path()));
     QStringList filters;
     QString folder, title;
-    WhenDialogShows([&](QFileDialog& d) {
+    WhenModalShows<QFileDialog>([&](QFileDialog& d) {
         filters = d.nameFilters();
         folder = d.directory().absolutePath();
         title = d.windowTitle();
@@ -70,7 +56,7 @@ TEST(FileDialogs, TheRealSaveAndFolderDialogsGiveNewFilesAndFoldersAndNilWhenCan
 
     fw::SaveAsDialog save;
     save.SetInitialDirectory(fw::FolderItem::FromNativePath(dir.path()));
-    WhenDialogShows([&](QFileDialog& d) {
+    WhenModalShows<QFileDialog>([&](QFileDialog& d) {
         d.selectFile(dir.filePath("new name"));
         static_cast<QDialog&>(d).accept();
     });
@@ -81,7 +67,7 @@ TEST(FileDialogs, TheRealSaveAndFolderDialogsGiveNewFilesAndFoldersAndNilWhenCan
 
     fw::SelectFolderDialog folder;
     folder.SetInitialDirectory(fw::FolderItem::FromNativePath(dir.path()));
-    WhenDialogShows([&](QFileDialog& d) {
+    WhenModalShows<QFileDialog>([&](QFileDialog& d) {
         EXPECT_EQ(d.fileMode(), QFileDialog::Directory);
         d.selectFile(dir.filePath("out"));
         static_cast<QDialog&>(d).accept();
@@ -91,7 +77,7 @@ TEST(FileDialogs, TheRealSaveAndFolderDialogsGiveNewFilesAndFoldersAndNilWhenCan
     EXPECT_TRUE(chosen->Directory());
     EXPECT_EQ(chosen->NativePath(), dir.filePath("out"));
 
-    WhenDialogShows([](QFileDialog& d) { d.reject(); });
+    WhenModalShows<QFileDialog>([](QFileDialog& d) { d.reject(); });
     EXPECT_EQ(folder.ShowModal(), nullptr);
 }
 

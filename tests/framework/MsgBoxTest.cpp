@@ -1,37 +1,19 @@
 #include "framework/MsgBox.h"
 #include "framework/Text.h"
+#include "support/Modal.h"
 #include "support/QtPrinters.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
-#include <QTimer>
-#include <functional>
 #include <gtest/gtest.h>
-#include <memory>
-
-namespace {
-
-// Acts on the real message box once it is on screen.
-void WhenBoxShows(std::function<void(QMessageBox&)> act) {
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [act, poll] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-            act(*box);
-        else
-            QTimer::singleShot(10, *poll);
-    };
-    QTimer::singleShot(0, *poll);
-}
-
-} // namespace
 
 TEST(MsgBox, TheQuestionOffersYesAndNoAndAnswersSixOrSeven) {
     for (auto [button, answer] : {std::pair{QMessageBox::Yes, 6}, std::pair{QMessageBox::No, 7}}) {
         QString text, title;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         int buttons = 0;
-        WhenBoxShows([&, button = button](QMessageBox& box) {
+        WhenModalShows<QMessageBox>([&, button = button](QMessageBox& box) {
             text = box.text();
             title = box.windowTitle();
             icon = box.icon();
@@ -48,14 +30,14 @@ TEST(MsgBox, TheQuestionOffersYesAndNoAndAnswersSixOrSeven) {
 
 TEST(MsgBox, APlainMessageHasOnlyOKAndAnswersOne) {
     QList<QAbstractButton*> shown;
-    WhenBoxShows([&](QMessageBox& box) {
+    WhenModalShows<QMessageBox>([&](QMessageBox& box) {
         shown = box.buttons();
         box.button(QMessageBox::Ok)->click();
     });
     EXPECT_EQ(fw::MsgBox("Done"), 1);
     EXPECT_EQ(shown.size(), 1);
 
-    WhenBoxShows([](QMessageBox& box) { box.reject(); });
+    WhenModalShows<QMessageBox>([](QMessageBox& box) { box.reject(); });
     EXPECT_EQ(fw::MsgBox("Closed"), 1) << "closing the box is OK";
 }
 

@@ -2,17 +2,15 @@
 #include "framework/FileDialogs.h"
 #include "shell/App.h"
 #include "shell/SupTypes.h"
+#include "support/Drop.h"
 #include "support/Vexaro.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDir>
-#include <QDropEvent>
 #include <QFile>
-#include <QMimeData>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace {
@@ -51,20 +49,6 @@ class InputList : public ::testing::Test {
             const size_t index = shown.size() - 1;
             return index < picks.size() ? picks[index] : nullptr;
         });
-    }
-
-    // Delivers a real drop of the files to the window.
-    void Drop(const QStringList& files) {
-        QMimeData data;
-        QList<QUrl> urls;
-        for (const QString& file : files)
-            urls << QUrl::fromLocalFile(file);
-        data.setUrls(urls);
-        QDragEnterEvent enter(QPoint(300, 60), Qt::CopyAction, &data, Qt::LeftButton,
-                              Qt::NoModifier);
-        QApplication::sendEvent(w->Content(), &enter);
-        QDropEvent drop(QPointF(300, 60), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(w->Content(), &drop);
     }
 
     // A real contextual click on the list; the menu's items are recorded and the
@@ -144,7 +128,7 @@ TEST_F(InputList, ADropListsEveryFileInOrderAndLetsEventsRunBetweenThem) {
     const QString a = File("a/one.wav"), b = File("b/two.mp4"), c = File("c/three.ogg");
     int rowsWhenAnEventRan = -1;
     QTimer::singleShot(0, [&] { rowsWhenAnEventRan = w->lstIn->ListCount(); });
-    Drop({a, b, "/tmp/ignored.txt", c, a});
+    ASSERT_TRUE(DropFiles(*w, {a, b, "/tmp/ignored.txt", c, a}));
     EXPECT_EQ(Rows(), QStringList({Volumes(a), Volumes(b), Volumes(c), Volumes(a)}))
         << "refused types are left out, the same file comes twice";
     EXPECT_EQ(rowsWhenAnEventRan, 1);
