@@ -31,8 +31,10 @@ FolderItemPtr FolderItemDialog::ShowModal() {
         break;
     }
     if (!promptText_.isEmpty()) dialog.setWindowTitle(promptText_);
-    if (kind_ != FileDialogKind::SelectFolder && !filter_.isEmpty())
+    if (kind_ != FileDialogKind::SelectFolder && !filter_.isEmpty()) {
         dialog.setNameFilters(NameFiltersOf(filter_));
+        dialog.setOption(QFileDialog::HideNameFilterDetails); // the type names alone
+    }
     if (initialDirectory_ && initialDirectory_->Directory())
         dialog.setDirectory(initialDirectory_->NativePath());
     if (dialog.exec() != QDialog::Accepted) return nullptr;
