@@ -49,7 +49,6 @@ class OutputFilter {
 
     // The summary lines held back, in the order they came.
     const std::string& summary() const { return summary_; }
-    void dropSummary() { summary_.clear(); }
 
     // Every "time=[-]H:MM:SS.xx" in text as plain seconds ("time=83.45").
     static std::string rewriteTimes(std::string_view text) {

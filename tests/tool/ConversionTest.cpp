@@ -19,6 +19,7 @@ struct Expected {
     int width, height;
     const char* audioCodec;
     int sampleRate, channels;
+    bool titled; // the container keeps the input's title
 };
 
 struct Conversion {
@@ -31,116 +32,38 @@ struct Conversion {
     Expected expected;
 };
 
-Settings audio(const char* codec, const char* channels, const char* rate, const char* bitrate) {
-    return {"", "", "", "", codec, channels, rate, bitrate, ""};
-}
-
-Settings video(const char* codec, const char* size, const char* fps, const char* bitrate,
-               const char* audioCodec, const char* channels, const char* rate,
-               const char* audioBitrate) {
-    return {codec, size, fps, bitrate, audioCodec, channels, rate, audioBitrate, ""};
-}
-
+// clang-format off
 const Conversion conversions[] = {
-    {"AmrNb",
-     false,
-     false,
-     audio("libopencore_amrnb", "1", "8000", "10.2k"),
-     "amr",
-     "amr",
-     {"amr", "", "", 0, 0, "amr_nb", 8000, 1}},
-    {"ThreeGp",
-     true,
-     true,
-     video("h263", "qcif", "15", "100k", "libfaac", "2", "32000", "64k"),
-     "3gp",
-     "3gp",
-     {"mov,mp4,m4a,3gp,3g2,mj2", "3gp4", "h263", 176, 144, "aac", 32000, 2}},
-    {"ThreeGpWithAmrNb",
-     true,
-     true,
-     video("h263", "qcif", "15", "100k", "libopencore_amrnb", "1", "8000", "12.2k"),
-     "3gp",
-     "3gp",
-     {"mov,mp4,m4a,3gp,3g2,mj2", "3gp4", "h263", 176, 144, "amr_nb", 8000, 1}},
-    {"Mp3FromClip",
-     false,
-     true,
-     audio("libmp3lame", "2", "44100", "192k"),
-     "mp3",
-     "mp3",
-     {"mp3", "", "", 0, 0, "mp3", 44100, 2}},
-    {"WindowsMediaAudio",
-     false,
-     false,
-     audio("wmav2", "2", "44100", "192k"),
-     "wma",
-     "asf",
-     {"asf", "", "", 0, 0, "wmav2", 44100, 2}},
-    {"OggVorbis",
-     false,
-     false,
-     audio("vorbis", "2", "44100", "192k"),
-     "ogg",
-     "ogg",
-     {"ogg", "", "", 0, 0, "vorbis", 44100, 2}},
-    {"Wave",
-     false,
-     false,
-     audio("pcm_s16le", "2", "44100", "1411k"),
-     "wav",
-     "wav",
-     {"wav", "", "", 0, 0, "pcm_s16le", 44100, 2}},
-    {"Mpeg",
-     true,
-     true,
-     video("mpeg1video", "", "25", "1100k", "libmp3lame", "2", "44100", "128k"),
-     "mpg",
-     "mpeg",
-     {"mpeg", "", "mpeg1video", 320, 240, "mp3", 44100, 2}},
-    {"Avi",
-     true,
-     true,
-     video("msmpeg4v2", "", "25", "700k", "libmp3lame", "2", "44100", "128k"),
-     "avi",
-     "avi",
-     {"avi", "", "msmpeg4v2", 320, 240, "mp3", 44100, 2}},
-    {"WindowsMediaVideo",
-     true,
-     true,
-     video("wmv2", "", "25", "700k", "wmav2", "2", "44100", "128k"),
-     "wmv",
-     "asf",
-     {"asf", "", "wmv2", 320, 240, "wmav2", 44100, 2}},
-    {"FlashVideo",
-     true,
-     true,
-     video("flv", "", "25", "500k", "libmp3lame", "2", "44100", "128k"),
-     "flv",
-     "flv",
-     {"flv", "", "flv1", 320, 240, "mp3", 44100, 2}},
-    {"QuickTime",
-     true,
-     true,
-     video("mpeg4", "", "25", "700k", "libfaac", "2", "44100", "128k"),
-     "mov",
-     "mov",
-     {"mov,mp4,m4a,3gp,3g2,mj2", "qt  ", "mpeg4", 320, 240, "aac", 44100, 2}},
-    {"IPhoneMp4",
-     true,
-     true,
-     video("mpeg4", "480x320", "25", "700k", "libfaac", "2", "44100", "128k"),
-     "mp4",
-     "mp4",
-     {"mov,mp4,m4a,3gp,3g2,mj2", "isom", "mpeg4", 480, 320, "aac", 44100, 2}},
-    {"PspMp4",
-     true,
-     true,
-     video("mpeg4", "320x240", "29.97", "700k", "libfaac", "2", "24000", "128k"),
-     "mp4",
-     "psp",
-     {"mov,mp4,m4a,3gp,3g2,mj2", "MSNV", "mpeg4", 320, 240, "aac", 24000, 2}},
+    {"AmrNb", false, false, audioSettings("libopencore_amrnb", "1", "8000", "10.2k"), "amr", "amr",
+     {"amr", "", "", 0, 0, "amr_nb", 8000, 1, false}},
+    {"ThreeGp", true, true, videoSettings("h263", "qcif", "15", "100k", "libfaac", "2", "32000", "64k"), "3gp", "3gp",
+     {"mov,mp4,m4a,3gp,3g2,mj2", "3gp4", "h263", 176, 144, "aac", 32000, 2, false}},
+    {"ThreeGpWithAmrNb", true, true, videoSettings("h263", "qcif", "15", "100k", "libopencore_amrnb", "1", "8000", "12.2k"), "3gp", "3gp",
+     {"mov,mp4,m4a,3gp,3g2,mj2", "3gp4", "h263", 176, 144, "amr_nb", 8000, 1, false}},
+    {"Mp3FromClip", false, true, audioSettings("libmp3lame", "2", "44100", "192k"), "mp3", "mp3",
+     {"mp3", "", "", 0, 0, "mp3", 44100, 2, true}},
+    {"WindowsMediaAudio", false, false, audioSettings("wmav2", "2", "44100", "192k"), "wma", "asf",
+     {"asf", "", "", 0, 0, "wmav2", 44100, 2, true}},
+    {"OggVorbis", false, false, audioSettings("vorbis", "2", "44100", "192k"), "ogg", "ogg",
+     {"ogg", "", "", 0, 0, "vorbis", 44100, 2, false}},
+    {"Wave", false, false, audioSettings("pcm_s16le", "2", "44100", "1411k"), "wav", "wav",
+     {"wav", "", "", 0, 0, "pcm_s16le", 44100, 2, true}},
+    {"Mpeg", true, true, videoSettings("mpeg1video", "", "25", "1100k", "libmp3lame", "2", "44100", "128k"), "mpg", "mpeg",
+     {"mpeg", "", "mpeg1video", 320, 240, "mp3", 44100, 2, false}},
+    {"Avi", true, true, videoSettings("msmpeg4v2", "", "25", "700k", "libmp3lame", "2", "44100", "128k"), "avi", "avi",
+     {"avi", "", "msmpeg4v2", 320, 240, "mp3", 44100, 2, true}},
+    {"WindowsMediaVideo", true, true, videoSettings("wmv2", "", "25", "700k", "wmav2", "2", "44100", "128k"), "wmv", "asf",
+     {"asf", "", "wmv2", 320, 240, "wmav2", 44100, 2, true}},
+    {"FlashVideo", true, true, videoSettings("flv", "", "25", "500k", "libmp3lame", "2", "44100", "128k"), "flv", "flv",
+     {"flv", "", "flv1", 320, 240, "mp3", 44100, 2, true}},
+    {"QuickTime", true, true, videoSettings("mpeg4", "", "25", "700k", "libfaac", "2", "44100", "128k"), "mov", "mov",
+     {"mov,mp4,m4a,3gp,3g2,mj2", "qt  ", "mpeg4", 320, 240, "aac", 44100, 2, true}},
+    {"IPhoneMp4", true, true, videoSettings("mpeg4", "480x320", "25", "700k", "libfaac", "2", "44100", "128k"), "mp4", "mp4",
+     {"mov,mp4,m4a,3gp,3g2,mj2", "isom", "mpeg4", 480, 320, "aac", 44100, 2, true}},
+    {"PspMp4", true, true, videoSettings("mpeg4", "320x240", "29.97", "700k", "libfaac", "2", "24000", "128k"), "mp4", "psp",
+     {"mov,mp4,m4a,3gp,3g2,mj2", "MSNV", "mpeg4", 320, 240, "aac", 24000, 2, false}},
 };
+// clang-format on
 
 void PrintTo(const Conversion& conversion, std::ostream* out) {
     *out << conversion.name;
@@ -182,6 +105,7 @@ TEST_P(ToolConversion, WritesTheAskedKindOfFile) {
     EXPECT_EQ(sound["codec_name"].toString().toStdString(), e.audioCodec);
     EXPECT_EQ(sound["sample_rate"].toString().toInt(), e.sampleRate);
     EXPECT_EQ(sound["channels"].toInt(), e.channels);
+    if (e.titled) EXPECT_EQ(format["tags"]["title"].toString(), fixtures::mediaTitle);
     if (*e.videoCodec) {
         const QJsonObject picture = stream(description, "video");
         EXPECT_EQ(picture["codec_name"].toString().toStdString(), e.videoCodec);

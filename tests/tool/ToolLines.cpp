@@ -22,6 +22,17 @@ QString ending(const Settings& settings, const QString& input, const QString& ou
 
 } // namespace
 
+Settings audioSettings(const char* codec, const char* channels, const char* rate,
+                       const char* bitrate) {
+    return {"", "", "", "", codec, channels, rate, bitrate, ""};
+}
+
+Settings videoSettings(const char* codec, const char* size, const char* fps, const char* bitrate,
+                       const char* audioCodec, const char* channels, const char* rate,
+                       const char* audioBitrate) {
+    return {codec, size, fps, bitrate, audioCodec, channels, rate, audioBitrate, ""};
+}
+
 QString quoted(const QString& path) {
     QString escaped = "/Volumes/Root" + path;
     for (const QString special : {"\\", "\"", "$", "`"})

@@ -13,6 +13,12 @@ struct Settings {
     QString extra;
 };
 
+Settings audioSettings(const char* codec, const char* channels, const char* rate,
+                       const char* bitrate);
+Settings videoSettings(const char* codec, const char* size, const char* fps, const char* bitrate,
+                       const char* audioCodec, const char* channels, const char* rate,
+                       const char* audioBitrate);
+
 // A path as it stands on a line: its /Volumes/Root form in double quotes, with ", $, `, \ escaped.
 QString quoted(const QString& path);
 
