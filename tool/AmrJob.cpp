@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <strings.h>
 #include <unistd.h>
 
@@ -97,6 +98,32 @@ std::string amrSummary(uint64_t frameBytes) {
     return line;
 }
 
+// The encoder's mode for the output's settings; false, with the status in *failure, when it
+// cannot take them.
+bool chooseMode(const Options& options, AmrMode* mode, int* failure) {
+    const std::string prefix = "[" + std::string(encoderName) + "] ";
+    const std::string problem = unsupportedSettings(options);
+    if (!problem.empty()) {
+        say(prefix + problem + "\n");
+        *failure = fail("error while opening the encoder for output stream #0:0 - maybe incorrect "
+                        "parameters such as bit_rate, rate, width or height");
+        return false;
+    }
+    long bitrate = 12200;
+    const std::string* asked = optionValue(options, {"-b:a"});
+    if (asked && !parseNumber(*asked, &bitrate)) {
+        *failure = fail("the audio bitrate \"" + *asked + "\" is not a number");
+        return false;
+    }
+    *mode = amrModeFor(bitrate);
+    if (!mode->exact)
+        say(prefix +
+            "bitrate not supported: use one of 4.75k, 5.15k, 5.9k, 6.7k, 7.4k, 7.95k, "
+            "10.2k or 12.2k; using " +
+            mode->name + "\n");
+    return true;
+}
+
 } // namespace
 
 bool usesAmr(const Command& command) {
@@ -109,32 +136,20 @@ bool usesAmr(const Command& command) {
 
 int convertWithAmr(const std::string& ffmpeg, const Command& command) {
     if (command.outputs.size() != 1) return fail(std::string(encoderName) + " takes one output");
-    const File& output = command.outputs.front();
-    const std::string problem = unsupportedSettings(output.options);
-    if (!problem.empty()) {
-        say("[" + std::string(encoderName) + "] " + problem + "\n");
-        return fail("error while opening the encoder for output stream #0:0 - maybe incorrect "
-                    "parameters such as bit_rate, rate, width or height");
-    }
-    long bitrate = 12200;
-    const std::string* asked = optionValue(output.options, {"-b:a"});
-    if (asked && !parseNumber(*asked, &bitrate))
-        return fail("the audio bitrate \"" + *asked + "\" is not a number");
-    const AmrMode mode = amrModeFor(bitrate);
-    if (!mode.exact)
-        say("[" + std::string(encoderName) +
-            "] bitrate not supported: use one of 4.75k, 5.15k, 5.9k, 6.7k, 7.4k, 7.95k, 10.2k or "
-            "12.2k; using " +
-            mode.name + "\n");
+    AmrMode mode{};
+    int failure = 1;
+    if (!chooseMode(command.outputs.front().options, &mode, &failure)) return failure;
 
-    const bool muxed = !writesAmrFile(output);
-    TempFile temp;
-    const std::string amrPath = muxed ? temp.path() : output.path;
+    // Straight into the output, or into a temporary .amr file for ffmpeg to mux.
+    const bool muxed = !writesAmrFile(command.outputs.front());
+    std::optional<TempFile> temp;
+    if (muxed && (temp.emplace(), temp->path().empty()))
+        return fail(std::string("no temporary file could be made: ") + std::strerror(errno));
+    const std::string amrPath = muxed ? temp->path() : command.outputs.front().path;
     if (!muxed && !hasOption(command, "-y") && access(amrPath.c_str(), F_OK) == 0)
         return fail("\"" + amrPath + "\" already exists");
     AmrWriter writer(mode.mode);
-    if (amrPath.empty() || !writer.open(amrPath))
-        return fail("\"" + amrPath + "\": " + std::strerror(errno));
+    if (!writer.open(amrPath)) return fail("\"" + amrPath + "\": " + std::strerror(errno));
 
     OutputFilter decoding;
     bool written = true;

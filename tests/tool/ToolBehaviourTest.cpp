@@ -80,6 +80,16 @@ TEST_F(Tool, CropHappensBeforeScalingAndAspectIsKept) {
     EXPECT_EQ(stream(probe(scaled), "video")["height"].toInt(), 144);
 }
 
+TEST_F(Tool, ExtraOptionsPassThroughUnchanged) {
+    Settings settings = mp3;
+    settings.extra = "-metadata artist=Someone -shortest -threads 1";
+    const QString output = file("extra.mp3");
+    expectSuccess(runLine(audioLine(settings, tone(), output, "mp3")));
+    const QJsonObject tags = probe(output)["format"].toObject()["tags"].toObject();
+    EXPECT_EQ(tags["artist"].toString().toStdString(), "Someone");
+    EXPECT_EQ(tags["title"].toString(), fixtures::mediaTitle);
+}
+
 TEST_F(Tool, AmrBitrateNamesTheModeOrTheNearestBelow) {
     struct Case {
         const char* bitrate;
