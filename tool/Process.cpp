@@ -1,0 +1,150 @@
+#include "Process.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace tool {
+
+namespace {
+
+volatile pid_t runningChild = 0;
+
+void forwardSignal(int signal) {
+    if (runningChild > 0) kill(runningChild, signal);
+}
+
+void forwardSignalsToChild() {
+    struct sigaction action {};
+    action.sa_handler = forwardSignal;
+    sigemptyset(&action.sa_mask);
+    for (int signal : {SIGINT, SIGTERM, SIGHUP})
+        sigaction(signal, &action, nullptr);
+}
+
+bool sameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Reads what fd has; false at its end.
+bool readInto(int fd, std::string& buffer) {
+    char chunk[65536];
+    ssize_t n;
+    do {
+        n = read(fd, chunk, sizeof chunk);
+    } while (n < 0 && errno == EINTR);
+    if (n <= 0) return false;
+    buffer.assign(chunk, size_t(n));
+    return true;
+}
+
+} // namespace
+
+void say(std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t n = write(STDERR_FILENO, text.data(), text.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        text.remove_prefix(size_t(n));
+    }
+}
+
+std::string findConverter() {
+    struct stat self {};
+    if (stat("/proc/self/exe", &self) != 0) return {};
+    const char* path = std::getenv("PATH");
+    std::string_view dirs = path ? path : "/usr/local/bin:/usr/bin:/bin";
+    while (true) {
+        const size_t colon = dirs.find(':');
+        std::string dir(dirs.substr(0, colon));
+        const std::string candidate = (dir.empty() ? "." : dir) + "/ffmpeg";
+        struct stat found {};
+        if (stat(candidate.c_str(), &found) == 0 && S_ISREG(found.st_mode) &&
+            !sameFile(found, self) && access(candidate.c_str(), X_OK) == 0)
+            return candidate;
+        if (colon == std::string_view::npos) return {};
+        dirs.remove_prefix(colon + 1);
+    }
+}
+
+int run(const std::string& program, const std::vector<std::string>& args, OutputFilter& filter,
+        const OutputSink& sink) {
+    int messages[2], output[2] = {-1, -1};
+    if (pipe2(messages, O_CLOEXEC) != 0) return -1;
+    if (sink && pipe2(output, O_CLOEXEC) != 0) {
+        close(messages[0]);
+        close(messages[1]);
+        return -1;
+    }
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& arg : args)
+        argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+
+    forwardSignalsToChild();
+    const pid_t parent = getpid();
+    const pid_t child = fork();
+    if (child == 0) {
+        // The child ends with us, also when we are killed outright.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != parent) _exit(127);
+        dup2(messages[1], STDERR_FILENO);
+        if (sink) dup2(output[1], STDOUT_FILENO);
+        execv(program.c_str(), argv.data());
+        const std::string failure = program + ": " + std::strerror(errno) + "\n";
+        (void)!write(STDERR_FILENO, failure.data(), failure.size());
+        _exit(127);
+    }
+    close(messages[1]);
+    if (sink) close(output[1]);
+    if (child < 0) {
+        close(messages[0]);
+        if (sink) close(output[0]);
+        return -1;
+    }
+    runningChild = child;
+
+    pollfd fds[2] = {{messages[0], POLLIN, 0}, {output[0], POLLIN, 0}};
+    const nfds_t count = sink ? 2 : 1;
+    std::string piece;
+    while (fds[0].fd >= 0 || (count > 1 && fds[1].fd >= 0)) {
+        if (poll(fds, count, -1) < 0) {
+            if (errno == EINTR) continue;
+            break;
+        }
+        if (fds[0].revents) {
+            if (readInto(fds[0].fd, piece)) {
+                say(filter.feed(piece));
+            } else {
+                close(fds[0].fd);
+                fds[0].fd = -1;
+            }
+        }
+        if (count > 1 && fds[1].revents) {
+            const bool more = readInto(fds[1].fd, piece);
+            if (more && sink(piece.data(), piece.size())) continue;
+            if (more) kill(child, SIGTERM);
+            close(fds[1].fd);
+            fds[1].fd = -1;
+        }
+    }
+    for (const pollfd& fd : fds)
+        if (fd.fd >= 0) close(fd.fd);
+    say(filter.finish());
+
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    runningChild = 0;
+    if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+    return WEXITSTATUS(status);
+}
+
+} // namespace tool
