@@ -48,6 +48,7 @@ TEST(Install, TheProgramGetsAFolderOfItsOwnALinkOnPathAndADesktopEntry) {
     QTemporaryDir stage;
     ASSERT_EQ(Install(stage.path(), "/opt/vexaro"), 0);
     EXPECT_TRUE(QFileInfo(stage.filePath("opt/vexaro/bin/vexaro")).isExecutable());
+    EXPECT_TRUE(QFileInfo(stage.filePath("opt/vexaro/bin/ffmpeg")).isExecutable());
     EXPECT_TRUE(QFile::exists(stage.filePath("opt/vexaro/Resources/auto.png")));
     EXPECT_EQ(QFileInfo(stage.filePath("usr/local/bin/vexaro")).symLinkTarget(),
               "/opt/vexaro/bin/vexaro");
