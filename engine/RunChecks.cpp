@@ -1,7 +1,146 @@
+#include "engine/ToolCommand.h"
+#include "framework/FolderItem.h"
+#include "framework/MsgBox.h"
+#include "framework/Runtime.h"
+#include "framework/Text.h"
 #include "mainwindow/Window1.h"
 
 namespace ui {
 
-void Window1::btnConvert_Action() {}
+namespace {
+
+const QString CR = fw::Chr(13);
+
+// The conversion that "Convert!" picks by a single file's extension.
+struct Detection {
+    QStringList endings;
+    int32_t code;
+};
+
+const Detection kDetections[] = {
+    {{".amr", ".awb"}, 4},
+    {{".mp3", ".wav", ".wma", ".ogg"}, 1},
+    {{".mpg", ".wmv", ".flv", "mpeg"}, 3},
+    {{".3gp"}, 8},
+};
+
+// The command-line builder, extension and container of each conversion item.
+struct Builder {
+    bool video;
+    const char* ext;
+    const char* format;
+};
+
+const Builder kBuilders[] = {
+    {false, "", ""},       {false, "amr", "amr"}, {true, "3gp", "3gp"},  {false, "mp3", "mp3"},
+    {false, "wma", "asf"}, {false, "ogg", "ogg"}, {false, "wav", "wav"}, {true, "mpg", "mpeg"},
+    {true, "avi", "avi"},  {true, "wmv", "asf"},  {true, "flv", "flv"},  {true, "mov", "mov"},
+    {true, "mp4", "mp4"},  {true, "mp4", "psp"},
+};
+
+// The trim, crop and aspect options of an input row, in their order.
+QString RowOptions(fw::Listbox& list, int row) {
+    QString options;
+    const QString trimStart = list.Cell(row, 1), trimDur = list.Cell(row, 2);
+    if (!trimStart.isEmpty() && !trimDur.isEmpty())
+        options += " -ss " + trimStart + " -t " + trimDur;
+    const char* crops[] = {" -croptop ", " -cropbottom ", " -cropleft ", " -cropright "};
+    for (int i = 0; i < 4; ++i)
+        if (!list.Cell(row, 3 + i).isEmpty()) options += crops[i] + list.Cell(row, 3 + i);
+    if (!list.Cell(row, 7).isEmpty()) options += " -aspect " + list.Cell(row, 7);
+    return options;
+}
+
+} // namespace
+
+// Whether a job's output would name the very file it reads.
+bool Window1::WritesOverItsInput(const QString& inputPath, const QString& outputPath) {
+    auto input = fw::FolderItem::FromAbsolutePath(MacPath(inputPath));
+    auto output = fw::FolderItem::FromAbsolutePath(MacPath(outputPath));
+    return input && output && input->SameFileAs(*output);
+}
+
+void Window1::btnConvert_Action() {
+    lstQ->DeleteAllRows();
+    if (lstIn->ListCount() == 0 || txtOut->Text().isEmpty()) {
+        fw::MsgBox("Input or Ouput file(s) are not filled.");
+        return;
+    }
+    for (int row = 0; row < lstIn->ListCount(); ++row) {
+        const QString inputPath = lstIn->Cell(row, 0);
+        auto f = fw::FolderItem::FromAbsolutePath(MacPath(inputPath));
+        if (!f || !f->Exists()) {
+            fw::MsgBox("Input File does not exist!" + CR + "-> " + inputPath);
+            return;
+        }
+        if (!f->IsReadable()) {
+            fw::MsgBox("Input File is not readable!" + CR + "-> " + inputPath);
+            return;
+        }
+        fw::YieldToFramework();
+    }
+
+    auto out = fw::FolderItem::FromAbsolutePath(MacPath(txtOut->Text()));
+    if (!out || !out->IsWriteable()) {
+        fw::MsgBox("Ouput File is not writable! Please select another ouput destination.");
+        return;
+    }
+    const QString last = fw::Right(txtOut->Text(), 1);
+    const bool namesFolder = last == "/" || last == "\\";
+    if (lstIn->ListCount() == 1) {
+        if (namesFolder) {
+            fw::MsgBox("Output is a folder. Please select a file for output.");
+            return;
+        }
+        if (out->Exists() && fw::MsgBox("Ouput File exist. Is it OK to overwrite?", 36, "") == 7)
+            return;
+    } else if (!namesFolder) {
+        fw::MsgBox("Output is a file. Please select a folder for output.");
+        return;
+    }
+
+    if (popMode->ListIndex() == 0) {
+        if (lstIn->ListCount() != 1) {
+            fw::MsgBox("In multiple file conversion, the automatic detection of the conversion you "
+                       "are trying to make is not suppported. Please select it manually.");
+            popMode->SetFocus();
+            return;
+        }
+        const QString ending = fw::Right(lstIn->Cell(0, 0), 4);
+        int32_t detected = 0;
+        for (const Detection& d : kDetections)
+            for (const QString& entry : d.endings)
+                if (!detected && fw::TextEquals(ending, entry)) detected = d.code;
+        if (!detected) {
+            fw::MsgBox("Could not detect the conversion you are trying to make. Please select it "
+                       "manually.");
+            return;
+        }
+        changeMode(detected);
+    }
+
+    for (int row = 0; row < lstIn->ListCount(); ++row) {
+        const QString inputPath = lstIn->Cell(row, 0);
+        const QString output =
+            lstIn->ListCount() == 1 ? txtOut->Text() : txtOut->Text() + getDisplayName(inputPath);
+        const Builder& b = kBuilders[popMode->ListIndex()];
+        if (WritesOverItsInput(inputPath, OutputWithExtension(output, b.ext))) {
+            lstQ->DeleteAllRows();
+            fw::MsgBox("The output file is the input file itself. Please select another output "
+                       "destination." +
+                       CR + "-> " + inputPath);
+            return;
+        }
+        QString line = b.video ? to3GP(inputPath, output, b.ext, b.format)
+                               : toAMR(inputPath, output, b.ext, b.format);
+        line += RowOptions(*lstIn, row);
+        lstQ->AddRow(line);
+        lstQ->SetCell(lstQ->ListCount() - 1, 1, lstIn->Cell(row, 2));
+        fw::YieldToFramework();
+    }
+
+    FilesNotOK = 0;
+    Thread1->Start();
+}
 
 } // namespace ui

@@ -1,0 +1,134 @@
+#include "fixtures/Media.h"
+#include "framework/Application.h"
+#include "framework/MsgBox.h"
+#include "support/Vexaro.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString CR = QString(QChar(13));
+
+// The codec name ffprobe reads from a file's first audio stream.
+QString AudioCodec(const QString& path) {
+    QProcess probe;
+    probe.start("ffprobe", {"-v", "error", "-select_streams", "a:0", "-show_entries",
+                            "stream=codec_name", "-of", "default=nw=1:nk=1", path});
+    probe.waitForFinished(20000);
+    return QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
+}
+
+// Runs the real window with the real bundled tool on files in a folder of their own.
+class ConversionRun : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        fw::SetMsgBoxResponder([this](const QString& text, int, const QString&) {
+            shown << text;
+            return fw::MsgBoxYes;
+        });
+        QDir(dir.path()).mkpath("out");
+    }
+    QString Volumes(const QString& native) const { return "/Volumes/Root" + native; }
+    // Presses "Convert!", watches the run bar and waits for the end of the run.
+    void ConvertAndWait() {
+        QTest::mouseClick(w->btnConvert, Qt::LeftButton);
+        ASSERT_TRUE(shown.isEmpty()) << shown.join("|").toStdString();
+        ASSERT_TRUE(WaitUntil(
+            [&] {
+                if (w->fProg->Visible() && w->bar2->Visible()) runBarSeen = true;
+                return w->lblStatus->Text() == "Conversion Done!";
+            },
+            60000));
+    }
+
+    QTemporaryDir dir;
+    std::shared_ptr<ui::Window1> w;
+    QStringList shown;
+    bool runBarSeen = false;
+};
+
+} // namespace
+
+TEST_F(ConversionRun, ThreeFilesInOneRunWithTheSecondNotMedia) {
+    w = StartVexaro();
+    const QString a = fixtures::makeTone(dir.path(), "a.wav", 2);
+    QFile notMedia(dir.filePath("b.wav"));
+    notMedia.open(QIODevice::WriteOnly);
+    notMedia.write("this is no sound\n");
+    notMedia.close();
+    const QString c = fixtures::makeTone(dir.path(), "c c.wav", 2);
+    for (const QString& file : {a, dir.filePath("b.wav"), c})
+        w->lstIn->AddRow(Volumes(file));
+    w->txtOut->SetText(Volumes(dir.filePath("out")) + "/");
+    w->popMode->SetListIndex(3);
+
+    ConvertAndWait();
+    EXPECT_TRUE(runBarSeen);
+    EXPECT_EQ(w->bar2->Maximum(), 3);
+    EXPECT_EQ(w->bar2->Value(), 3);
+    EXPECT_EQ(AudioCodec(dir.filePath("out/a.mp3")), "mp3");
+    EXPECT_EQ(AudioCodec(dir.filePath("out/c c.mp3")), "mp3");
+    EXPECT_EQ(w->FilesNotOK, 1);
+    EXPECT_TRUE(w->lblFail->Visible());
+    EXPECT_EQ(w->lblFail->Text(), "Files failed: 1");
+    EXPECT_TRUE(w->btnOK->Enabled());
+    EXPECT_TRUE(w->btnMore2->Enabled());
+    EXPECT_FALSE(w->bar1->Visible());
+    EXPECT_FALSE(w->lblFileName->Visible());
+
+    const QString log = w->txtFail->Text();
+    const QString head = CR + ">> Command executed:" + CR;
+    ASSERT_TRUE(log.startsWith(head)) << log.toStdString();
+    EXPECT_EQ(log.count(">> Command executed:"), 1);
+    const int resultAt = log.indexOf(CR + CR + ">> Result: " + CR);
+    ASSERT_GT(resultAt, 0);
+    EXPECT_TRUE(log.mid(head.size(), resultAt - head.size()).contains("b.wav"));
+    EXPECT_FALSE(log.contains("muxing overhead"));
+    EXPECT_TRUE(log.endsWith(QString(28, '-') + CR + CR));
+
+    EXPECT_FALSE(w->txtFail->Visible());
+    QTest::mouseClick(w->btnMore2, Qt::LeftButton);
+    EXPECT_TRUE(w->txtFail->Visible());
+    QTest::mouseClick(w->btnMore2, Qt::LeftButton);
+    EXPECT_FALSE(w->txtFail->Visible());
+
+    ASSERT_TRUE(WaitUntil([&] { return w->tProgress->Mode() == 0; }));
+    QTest::mouseClick(w->btnOK, Qt::LeftButton);
+    ASSERT_TRUE(WaitUntil([&] { return !w->fProg->Visible(); }));
+    EXPECT_TRUE(w->btnConvert->Enabled());
+    EXPECT_TRUE(w->txtOut->Visible());
+}
+
+TEST_F(ConversionRun, OneFileRunHidesTheRunBarAndShowsNoFailure) {
+    w = StartVexaro();
+    const QString clip = fixtures::makeClip(dir.path(), "clip.avi", 2);
+    w->lstIn->AddRow(Volumes(clip));
+    w->txtOut->SetText(Volumes(dir.filePath("out/clip")));
+    w->popMode->SetListIndex(2);
+    ConvertAndWait();
+    EXPECT_FALSE(runBarSeen);
+    EXPECT_FALSE(w->lblFail->Visible());
+    EXPECT_FALSE(w->btnMore2->Enabled());
+    EXPECT_EQ(w->FilesNotOK, 0);
+    EXPECT_EQ(AudioCodec(dir.filePath("out/clip.3gp")), "aac");
+}
+
+TEST_F(ConversionRun, AMissingToolFailsEveryJobAndTheRunStillEnds) {
+    QDir(dir.path()).mkpath("program/bin");
+    fw::SetExecutablePathForTesting(dir.filePath("program/bin/vexaro"));
+    w = StartVexaro();
+    const QString a = fixtures::makeTone(dir.path(), "a.wav", 1);
+    const QString b = fixtures::makeTone(dir.path(), "b.wav", 1);
+    w->lstIn->AddRow(Volumes(a));
+    w->lstIn->AddRow(Volumes(b));
+    w->txtOut->SetText(Volumes(dir.filePath("out")) + "/");
+    w->popMode->SetListIndex(3);
+    ConvertAndWait();
+    EXPECT_EQ(w->lblFail->Text(), "Files failed: 2");
+    EXPECT_EQ(w->txtFail->Text().count(">> Result: "), 2);
+    EXPECT_TRUE(w->txtFail->Text().contains("not found")) << w->txtFail->Text().toStdString();
+}

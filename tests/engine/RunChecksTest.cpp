@@ -1,0 +1,251 @@
+#include "engine/frmAdv.h"
+#include "framework/MsgBox.h"
+#include "support/FakeTool.h"
+#include "support/Vexaro.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace {
+
+const QString CR = QString(QChar(13));
+
+// The real window beside a recording tool, with files in a folder of their own.
+class RunChecks : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        tool.UseAsProgramFolder();
+        w = StartVexaro();
+        fw::SetMsgBoxResponder([this](const QString& text, int buttons, const QString&) {
+            shown << text;
+            return buttons == 36 ? answer : fw::MsgBoxOK;
+        });
+    }
+
+    // A file in the folder, as the list holds it.
+    QString File(const QString& name, bool create = true) {
+        if (create) {
+            QFile file(dir.filePath(name));
+            file.open(QIODevice::WriteOnly);
+            file.write("data");
+        }
+        return "/Volumes/Root" + dir.filePath(name);
+    }
+    void List(const QStringList& paths) {
+        for (const QString& path : paths)
+            w->lstIn->AddRow(path);
+    }
+    void Convert() { QTest::mouseClick(w->btnConvert, Qt::LeftButton); }
+    // Waits until the run's jobs have reached the tool, the last has ended and
+    // the panel has come to rest, then presses "OK" to let it slide out.
+    void FinishRun(int callsSoFar) {
+        ASSERT_TRUE(WaitUntil([&] {
+            return tool.Calls().size() == callsSoFar && w->btnOK->Enabled() &&
+                   w->tProgress->Mode() == 0 && w->fProg->Left() == 0;
+        }));
+        QTest::mouseClick(w->btnOK, Qt::LeftButton);
+        ASSERT_TRUE(WaitUntil([&] { return !w->fProg->Visible() && w->btnConvert->Enabled(); }));
+    }
+    QStringList Queue() const {
+        QStringList lines;
+        for (int row = 0; row < w->lstQ->ListCount(); ++row)
+            lines << w->lstQ->Cell(row, 0);
+        return lines;
+    }
+
+    FakeTool tool{"muxing overhead: 0.1%\n"};
+    QTemporaryDir dir;
+    std::shared_ptr<ui::Window1> w;
+    QStringList shown;
+    int answer = fw::MsgBoxYes;
+};
+
+} // namespace
+
+TEST_F(RunChecks, EachCheckHasItsMessageAndTheFirstFailureWins) {
+    w->popMode->SetListIndex(3);
+    Convert();
+    EXPECT_EQ(shown.takeLast(), "Input or Ouput file(s) are not filled.");
+
+    const QString a = File("a.wav"), b = File("b.wav", false), c = File("c.wav");
+    List({a, b, c});
+    Convert();
+    EXPECT_EQ(shown.takeLast(), "Input or Ouput file(s) are not filled.") << "no output yet";
+
+    w->txtOut->SetText("/Volumes/Root/no/such/folder/x");
+    Convert();
+    EXPECT_EQ(shown.takeLast(), "Input File does not exist!" + CR + "-> " + b)
+        << "inputs are checked before the output";
+
+    QFile(dir.filePath("b.wav")).open(QIODevice::WriteOnly);
+    Convert();
+    EXPECT_EQ(shown.takeLast(),
+              "Ouput File is not writable! Please select another ouput destination.");
+    w->txtOut->SetText(dir.path() + "/");
+    Convert();
+    EXPECT_EQ(shown.takeLast(),
+              "Ouput File is not writable! Please select another ouput destination.")
+        << "a path that names no volume cannot be written";
+
+    w->txtOut->SetText("/Volumes/Root" + dir.path());
+    Convert();
+    EXPECT_EQ(shown.takeLast(), "Output is a file. Please select a folder for output.");
+
+    w->txtOut->SetText("/Volumes/Root" + dir.path() + "/");
+    w->popMode->SetListIndex(0);
+    Convert();
+    EXPECT_EQ(
+        shown.takeLast(),
+        "In multiple file conversion, the automatic detection of the conversion you are trying "
+        "to make is not suppported. Please select it manually.");
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_EQ(w->lstQ->ListCount(), 0);
+    EXPECT_TRUE(tool.Calls().isEmpty());
+}
+
+TEST_F(RunChecks, OneFileChecks) {
+    w->popMode->SetListIndex(3);
+    const QString a = File("a.wav");
+    List({a});
+    w->txtOut->SetText("/Volumes/Root" + dir.path() + "/");
+    Convert();
+    EXPECT_EQ(shown.takeLast(), "Output is a folder. Please select a file for output.");
+
+    w->txtOut->SetText(File("existing.mp3"));
+    answer = fw::MsgBoxNo;
+    Convert();
+    EXPECT_EQ(shown.takeLast(), "Ouput File exist. Is it OK to overwrite?");
+    EXPECT_TRUE(shown.isEmpty()) << "No ends the handler silently";
+    EXPECT_EQ(w->lstQ->ListCount(), 0);
+
+    answer = fw::MsgBoxYes;
+    Convert();
+    EXPECT_EQ(shown.takeLast(), "Ouput File exist. Is it OK to overwrite?");
+    EXPECT_EQ(w->lstQ->ListCount(), 1);
+    FinishRun(1);
+    EXPECT_EQ(w->FilesNotOK, 0);
+}
+
+TEST_F(RunChecks, AJobThatWouldWriteOverItsOwnInputIsRefused) {
+    w->popMode->SetListIndex(3);
+    const QString song = File("song.mp3");
+    List({song});
+    w->txtOut->SetText(song.chopped(4));
+    Convert();
+    EXPECT_EQ(shown.takeLast(), "The output file is the input file itself. Please select another "
+                                "output destination." +
+                                    CR + "-> " + song);
+    EXPECT_EQ(w->lstQ->ListCount(), 0);
+    EXPECT_TRUE(tool.Calls().isEmpty());
+}
+
+TEST_F(RunChecks, AutoDetectsTheConversionOfOneFile) {
+    List({File("song.ogg")});
+    w->txtOut->SetText("/Volumes/Root" + dir.filePath("song"));
+    w->popMode->SetListIndex(0);
+    Convert();
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_EQ(w->popMode->Text(), "Mobile Audio - AMR-NB Audio");
+    ASSERT_EQ(w->lstQ->ListCount(), 1);
+    EXPECT_TRUE(w->lstQ->Cell(0, 0).contains(" -f amr ")) << w->lstQ->Cell(0, 0).toStdString();
+    EXPECT_TRUE(w->lstQ->Cell(0, 0).endsWith("song.amr\""));
+    FinishRun(1);
+
+    w->lstIn->DeleteAllRows();
+    List({File("clip.mp4")});
+    w->popMode->SetListIndex(0);
+    Convert();
+    EXPECT_EQ(shown.takeLast(),
+              "Could not detect the conversion you are trying to make. Please select it manually.");
+    EXPECT_EQ(w->lstQ->ListCount(), 0);
+}
+
+TEST_F(RunChecks, EveryConversionAtMediumQueuesItsExactLine) {
+    const QString in = File("in put.wav");
+    List({in});
+    const QString out = "/Volumes/Root" + dir.filePath("out");
+    w->txtOut->SetText(out);
+    const QString toolPath = "\"" + w->appDir + "ffmpeg\"";
+    const QString audio = "TOOL -y -vn -i \"IN\" -y -acodec %1 -ac %2 -ar %3 -ab %4 -f %5 "
+                          "-map_meta_data \"OUT.%6\":\"IN\"  \"OUT.%6\"";
+    const QString video = "TOOL -y -i  \"IN\" -vcodec %1%2 -r %3 -b %4 -acodec %5 -ac 2 -ar %6 "
+                          "-ab %7  -f %8 -map_meta_data \"OUT.%9\":\"IN\"  \"OUT.%9\"";
+    const QStringList expected = {
+        audio.arg("libopencore_amrnb", "1", "8000", "10.2k", "amr", "amr"),
+        video.arg("h263", " -s qcif", "15", "100k", "libfaac", "32000", "64k", "3gp", "3gp"),
+        audio.arg("libmp3lame", "2", "44100", "192k", "mp3", "mp3"),
+        audio.arg("wmav2", "2", "44100", "192k", "asf", "wma"),
+        audio.arg("vorbis", "2", "44100", "192k", "ogg", "ogg"),
+        audio.arg("pcm_s16le", "2", "44100", "1411k", "wav", "wav"),
+        video.arg("mpeg1video", "", "25", "1100k", "libmp3lame", "44100", "128k", "mpeg", "mpg"),
+        video.arg("msmpeg4v2", "", "25", "700k", "libmp3lame", "44100", "128k", "avi", "avi"),
+        video.arg("wmv2", "", "25", "700k", "wmav2", "44100", "128k", "asf", "wmv"),
+        video.arg("flv", "", "25", "500k", "libmp3lame", "44100", "128k", "flv", "flv"),
+        video.arg("mpeg4", "", "25", "700k", "libfaac", "44100", "128k", "mov", "mov"),
+        video.arg("mpeg4", " -s 480x320", "25", "700k", "libfaac", "44100", "128k", "mp4", "mp4"),
+        video.arg("mpeg4", " -s 320x240", "29.97", "700k", "libfaac", "24000", "128k", "psp",
+                  "mp4"),
+    };
+    for (int item = 1; item <= 13; ++item) {
+        w->popMode->SetListIndex(item);
+        Convert();
+        ASSERT_EQ(w->lstQ->ListCount(), 1) << item;
+        QString line = expected[item - 1];
+        line.replace("TOOL", toolPath).replace("IN", in).replace("OUT", out);
+        EXPECT_EQ(w->lstQ->Cell(0, 0), line) << w->popMode->Text().toStdString();
+        FinishRun(item);
+    }
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_EQ(tool.Calls().size(), 13);
+}
+
+TEST_F(RunChecks, SeveralFilesIntoAFolderWithTheirOptionsStartOneJobEach) {
+    const QString a = File("a.wav"), b = File("my.b.ogg"), c = File("c.mp3");
+    List({a, b, c});
+    w->lstIn->SetCell(0, 1, "00:00:10");
+    w->lstIn->SetCell(0, 2, "00:00:30");
+    w->lstIn->SetCell(0, 3, "8");
+    w->lstIn->SetCell(0, 4, "8");
+    w->lstIn->SetCell(0, 7, "16:9");
+    w->lstIn->SetCell(1, 2, "00:00:05");
+    w->lstIn->SetCell(2, 5, "2");
+    w->lstIn->SetCell(2, 6, "4");
+    QDir(dir.path()).mkpath("out");
+    const QString folder = "/Volumes/Root" + dir.filePath("out") + "/";
+    w->txtOut->SetText(folder);
+    w->popMode->SetListIndex(6);
+    Convert();
+    EXPECT_TRUE(shown.isEmpty()) << shown.join("|").toStdString();
+    const QStringList queue = Queue();
+    ASSERT_EQ(queue.size(), 3);
+    EXPECT_TRUE(queue[0].endsWith("\"" + folder +
+                                  "a.wav\" -ss 00:00:10 -t 00:00:30 -croptop 8 "
+                                  "-cropbottom 8 -aspect 16:9"))
+        << queue[0].toStdString();
+    EXPECT_TRUE(queue[1].endsWith("\"" + folder + "my.b.wav\"")) << "no trim without a start";
+    EXPECT_TRUE(queue[2].endsWith("\"" + folder + "c.wav\" -cropleft 2 -cropright 4"));
+    EXPECT_EQ(w->lstQ->Cell(1, 1), "00:00:05") << "the trim length is carried";
+    EXPECT_EQ(w->FilesNotOK, 0);
+
+    FinishRun(3);
+    const QList<QStringList> calls = tool.Calls();
+    EXPECT_EQ(calls[0].mid(0, 4), QStringList({"-y", "-vn", "-i", a}));
+    EXPECT_EQ(calls[1].last(), folder + "my.b.wav");
+    EXPECT_EQ(calls[2].mid(calls[2].size() - 5),
+              QStringList({folder + "c.wav", "-cropleft", "2", "-cropright", "4"}));
+    EXPECT_EQ(w->lstQ->ListCount(), 1) << "the last job's row stays";
+}
+
+TEST_F(RunChecks, UnreadableInput) {
+    if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
+    const QString a = File("a.wav");
+    QFile(dir.filePath("a.wav")).setPermissions(QFile::WriteOwner);
+    List({a});
+    w->txtOut->SetText("/Volumes/Root" + dir.filePath("a"));
+    w->popMode->SetListIndex(3);
+    Convert();
+    EXPECT_EQ(shown.takeLast(), "Input File is not readable!" + CR + "-> " + a);
+}
