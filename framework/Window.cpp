@@ -40,10 +40,8 @@ Window::~Window() {
         control->Detach();
     if (widget_) {
         widget_->Disown();
-        if (QCoreApplication::instance())
-            widget_->deleteLater();
-        else
-            delete widget_;
+        // After the toolkit has gone, its widgets go with the process.
+        if (QCoreApplication::instance()) widget_->deleteLater();
     }
 }
 
