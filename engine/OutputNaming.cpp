@@ -1,19 +1,11 @@
+#include "engine/Detection.h"
 #include "framework/Text.h"
 #include "mainwindow/Window1.h"
 
-#include <QStringList>
-#include <algorithm>
-
 namespace {
 
-// The conversion proposed for a single file in "Auto", by the last four
-// characters of its name; the first matching row wins.
-struct Detection {
-    QStringList endings;
-    int32_t mode;
-};
-
-const Detection kDetections[] = {
+// The conversion proposed for a single file added in "Auto".
+const std::vector<Detection> kDetections = {
     {{".amr", ".awb"}, 4},
     {{".mp3", ".wav", ".wma", ".ogg", ".m4a"}, 1},
     {{".mpg", ".wmv", ".flv", "mpeg", ".avi", ".mkv", ".m4v", ".mp4", ".mov", ".m2v", ".ram",
@@ -37,17 +29,9 @@ namespace ui {
 void Window1::outPath(const QString& path, const QString& name) {
     const QString folder = getFolder(path, name);
     if (lstIn->ListCount() == 1) {
-        const QString ext = fw::Right(name, 4);
         if (popMode->ListIndex() == 0) {
-            for (const Detection& detection : kDetections) {
-                const bool matches =
-                    std::any_of(detection.endings.begin(), detection.endings.end(),
-                                [&](const QString& ending) { return fw::TextEquals(ext, ending); });
-                if (matches) {
-                    changeMode(detection.mode);
-                    break;
-                }
-            }
+            const int32_t mode = DetectedMode(kDetections, name);
+            if (mode != 0) changeMode(mode);
         }
         txtOut->SetText(folder + fw::Left(name, fw::Len(name) - 4));
     } else {

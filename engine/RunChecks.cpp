@@ -1,3 +1,4 @@
+#include "engine/Detection.h"
 #include "engine/ToolCommand.h"
 #include "framework/FolderItem.h"
 #include "framework/MsgBox.h"
@@ -11,13 +12,8 @@ namespace {
 
 const QString CR = fw::Chr(13);
 
-// The conversion that "Convert!" picks by a single file's extension.
-struct Detection {
-    QStringList endings;
-    int32_t code;
-};
-
-const Detection kDetections[] = {
+// The conversion that "Convert!" picks for a single file in "Auto".
+const std::vector<Detection> kDetections = {
     {{".amr", ".awb"}, 4},
     {{".mp3", ".wav", ".wma", ".ogg"}, 1},
     {{".mpg", ".wmv", ".flv", "mpeg"}, 3},
@@ -106,11 +102,7 @@ void Window1::btnConvert_Action() {
             popMode->SetFocus();
             return;
         }
-        const QString ending = fw::Right(lstIn->Cell(0, 0), 4);
-        int32_t detected = 0;
-        for (const Detection& d : kDetections)
-            for (const QString& entry : d.endings)
-                if (!detected && fw::TextEquals(ending, entry)) detected = d.code;
+        const int32_t detected = DetectedMode(kDetections, lstIn->Cell(0, 0));
         if (!detected) {
             fw::MsgBox("Could not detect the conversion you are trying to make. Please select it "
                        "manually.");
