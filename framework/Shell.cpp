@@ -44,9 +44,11 @@ void Shell::Execute(const QString& command) {
     if (mode_ == Synchronous) {
         process_->start("/bin/sh", {"-c", command});
         if (process_->waitForStarted(-1)) {
-            process_->waitForFinished(timeOut_ > 0 ? timeOut_ : -1);
+            const bool ended = process_->waitForFinished(timeOut_ > 0 ? timeOut_ : -1);
             TakeOutput();
-            errorCode_ = process_->exitStatus() == QProcess::NormalExit ? process_->exitCode() : -1;
+            errorCode_ = ended && process_->exitStatus() == QProcess::NormalExit
+                             ? process_->exitCode()
+                             : -1;
         } else {
             errorCode_ = -1;
         }

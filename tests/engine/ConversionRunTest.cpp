@@ -13,10 +13,10 @@ namespace {
 
 const QString CR = QString(QChar(13));
 
-// The codec name ffprobe reads from a file's first audio stream.
-QString AudioCodec(const QString& path) {
+// The codec name ffprobe reads from a file's first stream of a kind ("a" or "v").
+QString Codec(const QString& path, const char* kind = "a") {
     QProcess probe;
-    probe.start("ffprobe", {"-v", "error", "-select_streams", "a:0", "-show_entries",
+    probe.start("ffprobe", {"-v", "error", "-select_streams", QString(kind) + ":0", "-show_entries",
                             "stream=codec_name", "-of", "default=nw=1:nk=1", path});
     probe.waitForFinished(20000);
     return QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
@@ -70,8 +70,8 @@ TEST_F(ConversionRun, ThreeFilesInOneRunWithTheSecondNotMedia) {
     EXPECT_TRUE(runBarSeen);
     EXPECT_EQ(w->bar2->Maximum(), 3);
     EXPECT_EQ(w->bar2->Value(), 3);
-    EXPECT_EQ(AudioCodec(dir.filePath("out/a.mp3")), "mp3");
-    EXPECT_EQ(AudioCodec(dir.filePath("out/c c.mp3")), "mp3");
+    EXPECT_EQ(Codec(dir.filePath("out/a.mp3")), "mp3");
+    EXPECT_EQ(Codec(dir.filePath("out/c c.mp3")), "mp3");
     EXPECT_EQ(w->FilesNotOK, 1);
     EXPECT_TRUE(w->lblFail->Visible());
     EXPECT_EQ(w->lblFail->Text(), "Files failed: 1");
@@ -103,6 +103,22 @@ TEST_F(ConversionRun, ThreeFilesInOneRunWithTheSecondNotMedia) {
     EXPECT_TRUE(w->txtOut->Visible());
 }
 
+TEST_F(ConversionRun, ThreeClipsToFlashVideo) {
+    w = StartVexaro();
+    for (const char* name : {"one.mp4", "two.avi", "three.mkv"})
+        w->lstIn->AddRow(Volumes(fixtures::makeClip(dir.path(), name, 2)));
+    w->txtOut->SetText(Volumes(dir.filePath("out")) + "/");
+    w->popMode->SetListIndex(10);
+    ConvertAndWait();
+    EXPECT_EQ(w->FilesNotOK, 0) << w->txtFail->Text().toStdString();
+    EXPECT_FALSE(w->lblFail->Visible());
+    for (const char* name : {"one", "two", "three"}) {
+        const QString out = dir.filePath(QString("out/%1.flv").arg(name));
+        EXPECT_EQ(Codec(out, "v"), "flv1") << name;
+        EXPECT_EQ(Codec(out), "mp3") << name;
+    }
+}
+
 TEST_F(ConversionRun, OneFileRunHidesTheRunBarAndShowsNoFailure) {
     w = StartVexaro();
     const QString clip = fixtures::makeClip(dir.path(), "clip.avi", 2);
@@ -114,7 +130,7 @@ TEST_F(ConversionRun, OneFileRunHidesTheRunBarAndShowsNoFailure) {
     EXPECT_FALSE(w->lblFail->Visible());
     EXPECT_FALSE(w->btnMore2->Enabled());
     EXPECT_EQ(w->FilesNotOK, 0);
-    EXPECT_EQ(AudioCodec(dir.filePath("out/clip.3gp")), "aac");
+    EXPECT_EQ(Codec(dir.filePath("out/clip.3gp")), "aac");
 }
 
 TEST_F(ConversionRun, AMissingToolFailsEveryJobAndTheRunStillEnds) {
