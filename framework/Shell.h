@@ -31,6 +31,8 @@ class Shell : public QObject, public Control {
     void Execute(const QString& command);
     QString ReadAll();
     QString Result() const { return result_; }
+    // The command's exit status; -1 when it crashed, was stopped at its
+    // time-out or could not be started.
     int ErrorCode() const { return errorCode_; }
     bool IsRunning() const;
     // Ends a running command; the shell can then run the next one.
