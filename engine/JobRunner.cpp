@@ -8,14 +8,6 @@ namespace {
 
 const QString CR = fw::Chr(13);
 
-// The length "hh:mm:ss" behind a marker at p, in whole seconds.
-int32_t LengthAt(const QString& text, int p) {
-    const auto hours = static_cast<int32_t>(fw::Val(fw::Mid(text, p, 2)));
-    const auto minutes = static_cast<int32_t>(fw::Val(fw::Mid(text, p + 3, 2)));
-    const auto seconds = static_cast<int32_t>(fw::Val(fw::Mid(text, p + 6, 2)));
-    return hours * 3600 + minutes * 60 + seconds;
-}
-
 } // namespace
 
 // Places and shows the progress panel, locks the window and starts the first job.
@@ -53,7 +45,7 @@ void Window1::shel_DataAvailable() {
     const int duration = fw::InStr(piece, "Duration: ");
     if (duration > 0) {
         const QString trimDur = lstQ->Cell(0, 1);
-        bar1->SetMaximum(trimDur.isEmpty() ? LengthAt(piece, duration + 10) : genSecs(trimDur));
+        bar1->SetMaximum(genSecs(trimDur.isEmpty() ? fw::Mid(piece, duration + 10) : trimDur));
         return;
     }
     const int time = fw::InStr(piece, "time=");
