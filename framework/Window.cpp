@@ -74,23 +74,22 @@ int Window::Top() const {
 }
 
 void Window::SetWidth(int width) {
-    if (!widget_) {
-        width_ = width;
-        return;
-    }
-    if (!resizeable_) widget_->setFixedSize(width, height_);
-    widget_->resize(width, height_);
-    FrameResized(width, height_);
+    Resize(width, height_);
 }
 
 void Window::SetHeight(int height) {
+    Resize(width_, height);
+}
+
+void Window::Resize(int width, int height) {
     if (!widget_) {
+        width_ = width;
         height_ = height;
         return;
     }
-    if (!resizeable_) widget_->setFixedSize(width_, height);
-    widget_->resize(width_, height);
-    FrameResized(width_, height);
+    if (!resizeable_) widget_->setFixedSize(width, height);
+    widget_->resize(width, height);
+    FrameResized(width, height);
 }
 
 void Window::SetMinimumSize(int width, int height) {

@@ -107,6 +107,7 @@ class Window : public std::enable_shared_from_this<Window> {
     void Adopt(Control* control, const QString& name, RectControl* container);
     void ApplyWindowFlags();
     void ApplySizeLimits();
+    void Resize(int width, int height);
     void PlaceOnScreen();
     void FrameResized(int width, int height);
     void FrameCloseRequested();
