@@ -67,6 +67,12 @@ const AppInfo& RunningAppInfo() {
     return appInfo;
 }
 
+void SetVersionForTesting(int major, int minor, int bug) {
+    appInfo.majorVersion = major;
+    appInfo.minorVersion = minor;
+    appInfo.bugVersion = bug;
+}
+
 void YieldToFramework() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }

@@ -27,6 +27,8 @@ bool QuitRequested();
 // Ends the runtime; the result is the process's exit status.
 int RuntimeShutdown();
 const AppInfo& RunningAppInfo();
+// Tests run the program as another version.
+void SetVersionForTesting(int major, int minor, int bug);
 
 // Processes pending events: other handlers, timers and threads may run.
 void YieldToFramework();
