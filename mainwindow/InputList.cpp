@@ -3,6 +3,7 @@
 #include "framework/Runtime.h"
 #include "framework/Text.h"
 #include "mainwindow/Window1.h"
+#include "mainwindow/frmAbout.h"
 #include "shell/App.h"
 #include "shell/SupTypes.h"
 
@@ -102,8 +103,9 @@ void Window1::btnMore_Action() {
     ::frmAdv()->Show();
 }
 
-// The About window is not built yet.
-void Window1::btnAbout_Action() {}
+void Window1::btnAbout_Action() {
+    ::frmAbout()->Show();
+}
 
 // The download window is not built yet.
 void Window1::btnYouTibe_Action() {}
