@@ -48,6 +48,15 @@ TEST(AboutWindow, AboutShowsItFoldedWithoutWaiting) {
     EXPECT_FALSE(about->StaticText7->Bold());
 }
 
+TEST(AboutWindow, ItIsCentredOverTheMainWindow) {
+    auto w = StartVexaro();
+    w->Content()->move(40, 300);
+    const QRect main = w->Content()->geometry();
+    auto about = PressAbout(*w);
+    const QPoint off = about->Content()->geometry().center() - main.center();
+    EXPECT_LE(off.manhattanLength(), 2) << off.x() << "," << off.y();
+}
+
 TEST(AboutWindow, MoreUnfoldsAndFoldsAndTheLinesOpenTheirAddresses) {
     auto w = StartVexaro();
     auto about = PressAbout(*w);
