@@ -14,6 +14,7 @@ int fail(const std::string& why, int status) {
 int conclude(int status, const Command& command, const OutputFilter& filter) {
     if (status < 0) return fail("the installed ffmpeg could not be started");
     if (status != 0) return fail("ffmpeg ended with status " + std::to_string(status), status);
+    if (filter.nothingEncoded()) return fail("nothing was encoded");
     for (const File& output : command.outputs) {
         struct stat written {};
         if (!isLocalFile(output.path)) continue;
