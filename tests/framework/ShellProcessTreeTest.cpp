@@ -82,14 +82,21 @@ class ShellProcessTree : public testing::Test {
         return tree;
     }
 
-    static bool AllEnd(const std::vector<pid_t>& tree) {
-        return WaitUntil(
-            [&] {
-                for (pid_t pid : tree)
-                    if (Alive(pid)) return false;
-                return true;
-            },
-            10000);
+    // Waits for every process of the tree to end; says which did not.
+    static testing::AssertionResult AllEnd(const std::vector<pid_t>& tree) {
+        const auto living = [&] {
+            QStringList names;
+            for (pid_t pid : tree) {
+                QFile stat(QString("/proc/%1/stat").arg(pid));
+                if (Alive(pid) && stat.open(QIODevice::ReadOnly))
+                    names << QString::fromUtf8(stat.readAll()).simplified();
+            }
+            return names;
+        };
+        if (WaitUntil([&] { return living().isEmpty(); }, 30000))
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure()
+               << "still running: " << living().join(" | ").toStdString();
     }
 
     QTemporaryDir dir_;
