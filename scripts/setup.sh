@@ -5,7 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev
-          ffmpeg libopencore-amrnb-dev fonts-dejavu-core xdg-utils)
+          ffmpeg libopencore-amrnb-dev fonts-dejavu-core fonts-liberation
+          xdg-utils)
 
 . scripts/as_root.sh
 

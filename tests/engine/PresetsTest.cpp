@@ -1,4 +1,5 @@
 #include "engine/frmAdv.h"
+#include "support/TextFit.h"
 #include "support/Vexaro.h"
 
 #include <gtest/gtest.h>
@@ -218,4 +219,9 @@ TEST(SettingsWindow, DesignAndOk) {
     QTest::mouseClick(adv->PushButton1, Qt::LeftButton);
     EXPECT_FALSE(adv->Content()->isVisible());
     EXPECT_FALSE(adv->IsClosed());
+}
+
+TEST(SettingsWindow, EveryTextFitsItsControl) {
+    StartVexaro();
+    EXPECT_EQ(TextsThatDoNotFit(*frmAdv()), QStringList());
 }
