@@ -2,6 +2,7 @@
 
 #include "framework/TextStyle.h"
 
+#include <QAbstractItemView>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
@@ -14,12 +15,20 @@ ChoiceBox::ChoiceBox(bool editable) {
         setInsertPolicy(QComboBox::NoInsert);
     }
     connect(this, &QComboBox::activated, this, [this](int index) {
+        if (isEditable()) lineEdit()->setCursorPosition(0); // a picked row shows its beginning
         if (index == listIndex_) return;
         listIndex_ = index;
         Raise([this] {
             if (Change) Change();
         });
     });
+}
+
+void ChoiceBox::showPopup() {
+    // The list is as wide as its widest row, also where the box is narrower.
+    const int frame = view()->frameWidth() * 2;
+    view()->setMinimumWidth(view()->sizeHintForColumn(0) + frame);
+    QComboBox::showPopup();
 }
 
 void ChoiceBox::ShowSelection() {

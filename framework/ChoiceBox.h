@@ -15,6 +15,7 @@ class ChoiceBox : public QComboBox, public RectControl {
     Q_OBJECT
   public:
     QWidget* Widget() override { return this; }
+    void showPopup() override;
 
     void AddRow(const QString& text);
     void DeleteAllRows();

@@ -10,6 +10,7 @@
 #include "framework/Slider.h"
 #include "support/QtPrinters.h"
 
+#include <QAbstractItemView>
 #include <QLineEdit>
 #include <QtTest/QTest>
 #include <functional>
@@ -90,6 +91,13 @@ TEST(ChangeHandlerRules, ATextSetFromCodeShowsItsBeginning) {
              combo.SetListIndex(0);
          }},
         {"SetListIndex outside", [&] { combo.SetListIndex(5); }},
+        {"a row the user picks",
+         [&] {
+             combo.showPopup();
+             QAbstractItemView* list = combo.view();
+             const QRect row = list->visualRect(list->model()->index(0, 0));
+             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
+         }},
     };
     for (const auto& [name, set] : settings) {
         combo.lineEdit()->setCursorPosition(3);
@@ -97,6 +105,11 @@ TEST(ChangeHandlerRules, ATextSetFromCodeShowsItsBeginning) {
         EXPECT_EQ(combo.lineEdit()->cursorPosition(), 0) << name;
         EXPECT_EQ(combo.Text(), text) << name;
     }
+
+    combo.showPopup();
+    EXPECT_GE(combo.view()->viewport()->width(), combo.view()->sizeHintForColumn(0))
+        << "the list is wide enough for its rows";
+    combo.hidePopup();
 
     fw::EditField field;
     field.SetText(text);
