@@ -11,12 +11,11 @@ build_is_current() {
             -o -newer "$stamp" -print -quit)" ]
 }
 
+# The installed files are the built ones (each diff compares every file given
+# with the one of the same name in the folder), with the link and the entry.
 installed_is_current() {
-  cmp -s build/bin/vexaro "$prefix/bin/vexaro" || return 1
-  cmp -s build/bin/ffmpeg "$prefix/bin/ffmpeg" || return 1
-  for picture in build/Resources/*; do
-    cmp -s "$picture" "$prefix/Resources/${picture##*/}" || return 1
-  done
+  diff -q --to-file="$prefix/bin" build/bin/vexaro build/bin/ffmpeg >/dev/null 2>&1 || return 1
+  diff -q --to-file="$prefix/Resources" build/Resources/* >/dev/null 2>&1 || return 1
   [ "$(readlink /usr/local/bin/vexaro)" = "$prefix/bin/vexaro" ] || return 1
   grep -qx "Exec=$prefix/bin/vexaro %F" "$entry" 2>/dev/null || return 1
   [ "$(grep '^MimeType=' "$entry")" = "$(grep '^MimeType=' desktop/vexaro.desktop.in)" ]
