@@ -45,10 +45,12 @@ void EditField::SetText(const QString& text) {
 
 void EditField::ShowText() {
     showing_ = true;
-    if (multi_)
+    if (multi_) {
         multi_->setPlainText(QString(text_).replace("\r\n", "\n").replace('\r', '\n'));
-    else
+    } else {
         line_->setText(text_);
+        line_->setCursorPosition(0);
+    }
     showing_ = false;
 }
 

@@ -1,6 +1,7 @@
 #include "framework/Runtime.h"
 
 #include "framework/OpenDocument.h"
+#include "framework/SystemFont.h"
 #include "framework/Window.h"
 
 #include <QApplication>
@@ -26,6 +27,7 @@ void RuntimeStart(int& argc, char** argv, const AppInfo& info) {
     savedArgc = argc;
     if (!QCoreApplication::instance()) qtApp = std::make_unique<QApplication>(savedArgc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    ApplySystemFont();
     QCoreApplication::setApplicationName(info.name);
     QCoreApplication::setApplicationVersion(
         QString("%1.%2.%3").arg(info.majorVersion).arg(info.minorVersion).arg(info.bugVersion));

@@ -1,6 +1,7 @@
 #include "fixtures/Media.h"
 #include "framework/Application.h"
 #include "framework/MsgBox.h"
+#include "support/TextFit.h"
 #include "support/Vexaro.h"
 
 #include <QDir>
@@ -75,6 +76,7 @@ TEST_F(ConversionRun, ThreeFilesInOneRunWithTheSecondNotMedia) {
     EXPECT_EQ(w->FilesNotOK, 1);
     EXPECT_TRUE(w->lblFail->Visible());
     EXPECT_EQ(w->lblFail->Text(), "Files failed: 1");
+    EXPECT_EQ(TextsThatDoNotFit(*w), QStringList()) << "the run's end reads whole";
     EXPECT_TRUE(w->btnOK->Enabled());
     EXPECT_TRUE(w->btnMore2->Enabled());
     EXPECT_FALSE(w->bar1->Visible());
