@@ -1,6 +1,7 @@
 // The converter beside the program's executable: takes the program's option dialect and
 // converts with the installed ffmpeg, encoding AMR-NB itself.
 #include "AmrJob.h"
+#include "ColonNames.h"
 #include "Dialect.h"
 #include "Outcome.h"
 #include "Process.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
 
     Command command = parseCommand(std::vector<std::string>(argv + 1, argv + argc));
     modernize(command);
+    mapColonNames(command);
     if (usesAmr(command)) return convertWithAmr(ffmpeg, command);
 
     OutputFilter filter;
