@@ -1,12 +1,15 @@
 #include "framework/FolderItem.h"
 
 #include "framework/ColonForm.h"
+#include "framework/PrivateFolder.h"
+#include "framework/Runtime.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QTemporaryDir>
 
 namespace fw {
 
@@ -104,6 +107,18 @@ void FolderItem::Delete() const {
         QFile::remove(path_);
 }
 
+namespace {
+
+// The user's temporary folder: the private folder, else one of this run's own.
+QString TemporaryFolderPath() {
+    const QString shared = PrivateFolderPath();
+    if (!shared.isEmpty()) return shared;
+    static QTemporaryDir own(QDir::tempPath() + "/" + RunningAppInfo().name + "-XXXXXX");
+    return own.isValid() ? own.path() : QString();
+}
+
+} // namespace
+
 FolderItemPtr SpecialFolder(SpecialFolderKind kind) {
     switch (kind) {
     case SpecialFolderKind::Desktop:
@@ -112,7 +127,7 @@ FolderItemPtr SpecialFolder(SpecialFolderKind kind) {
     case SpecialFolderKind::UserHome:
         return FolderItem::FromNativePath(QDir::homePath());
     case SpecialFolderKind::Temporary:
-        return FolderItem::FromNativePath(QDir::tempPath());
+        return FolderItem::FromNativePath(TemporaryFolderPath());
     }
     return nullptr;
 }
