@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QProcess>
 #include <QStyledItemDelegate>
 #include <QTemporaryDir>
@@ -193,7 +194,12 @@ TEST_F(ColonNames, OneFileIsListedConvertedAndWrittenAsItself) {
         << "the list shows the name with its colon";
     EXPECT_EQ(w->popMode->ListIndex(), 1) << "detected from the name";
 
-    ChooseOutput(dir.filePath("out:put/a:b"));
+    // The user picks a folder with a colon and types a name with one.
+    ChooseOutput(dir.filePath("out:put/a"));
+    auto* field = qobject_cast<QLineEdit*>(w->txtOut->Editor());
+    QTest::keyClick(field, Qt::Key_End);
+    QTest::keyClicks(field, ":b");
+    EXPECT_EQ(field->text(), Volumes(dir.filePath("out:put/a:b"))) << "shown with its colons";
     ConvertAndWait();
     EXPECT_EQ(w->FilesNotOK, 0) << w->txtFail->Text().toStdString();
     EXPECT_EQ(Codec(dir.filePath("out:put/a:b.amr")), "amr_nb");
