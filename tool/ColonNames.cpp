@@ -21,9 +21,16 @@ std::string nativePath(const std::string& path) {
 }
 
 void mapColonNames(Command& command) {
+    const auto mapValues = [](Options& options) {
+        for (Option& option : options)
+            option.value = nativePath(option.value);
+    };
+    mapValues(command.rest);
     for (auto* files : {&command.inputs, &command.outputs})
-        for (File& file : *files)
+        for (File& file : *files) {
+            mapValues(file.options);
             if (isLocalFile(file.path)) file.path = nativePath(file.path);
+        }
 }
 
 } // namespace tool

@@ -11,7 +11,8 @@ namespace tool {
 // The path with every U+F03A (UTF-8) turned back into ":".
 std::string nativePath(const std::string& path);
 
-// Maps the paths of the command's local input and output files.
+// Maps the paths of the command's local files, and the option values that quote them
+// ("-map_meta_data OUT:IN").
 void mapColonNames(Command& command);
 
 } // namespace tool

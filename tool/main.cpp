@@ -21,8 +21,8 @@ int main(int argc, char** argv) {
     if (ffmpeg.empty()) return fail("no installed ffmpeg was found on PATH");
 
     Command command = parseCommand(std::vector<std::string>(argv + 1, argv + argc));
-    modernize(command);
     mapColonNames(command);
+    modernize(command);
     if (usesAmr(command)) return convertWithAmr(ffmpeg, command);
 
     OutputFilter filter;

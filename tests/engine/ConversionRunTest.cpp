@@ -25,6 +25,15 @@ QString Codec(const QString& path, const char* kind = "a") {
     return QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
 }
 
+// The title that ffprobe reads from a file's tags.
+QString Title(const QString& path) {
+    QProcess probe;
+    probe.start("ffprobe", {"-v", "error", "-show_entries", "format_tags=title", "-of",
+                            "default=nw=1:nk=1", path});
+    probe.waitForFinished(20000);
+    return QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
+}
+
 // The length in whole seconds that ffprobe reads, -1 when it reads none.
 int Seconds(const QString& path) {
     QProcess probe;
@@ -216,5 +225,6 @@ TEST_F(ColonNames, SeveralFilesGoIntoAFolderNamedWithAColon) {
     ConvertAndWait();
     EXPECT_EQ(w->FilesNotOK, 0) << w->txtFail->Text().toStdString();
     EXPECT_EQ(Seconds(dir.filePath("out:put/x:y.mp3")), 1);
+    EXPECT_EQ(Title(dir.filePath("out:put/x:y.mp3")), fixtures::mediaTitle) << "tags carried";
     EXPECT_EQ(Seconds(dir.filePath("out:put/Recording 2024-01-01 12:30:45.mp3")), 2);
 }
