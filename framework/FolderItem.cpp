@@ -2,14 +2,12 @@
 
 #include "framework/ColonForm.h"
 #include "framework/PrivateFolder.h"
-#include "framework/Runtime.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QStringList>
-#include <QTemporaryDir>
 
 namespace fw {
 
@@ -106,18 +104,6 @@ void FolderItem::Delete() const {
     else
         QFile::remove(path_);
 }
-
-namespace {
-
-// The user's temporary folder: the private folder, else one of this run's own.
-QString TemporaryFolderPath() {
-    const QString shared = PrivateFolderPath();
-    if (!shared.isEmpty()) return shared;
-    static QTemporaryDir own(QDir::tempPath() + "/" + RunningAppInfo().name + "-XXXXXX");
-    return own.isValid() ? own.path() : QString();
-}
-
-} // namespace
 
 FolderItemPtr SpecialFolder(SpecialFolderKind kind) {
     switch (kind) {

@@ -39,8 +39,7 @@ class FolderItem {
 
 using FolderItemPtr = std::shared_ptr<FolderItem>;
 
-// Temporary is the private folder of PrivateFolder.h; when that fails its
-// check, a folder of this run's own (mode 0700, removed at the end).
+// Temporary is TemporaryFolderPath (PrivateFolder.h).
 enum class SpecialFolderKind { Desktop, UserHome, Temporary };
 FolderItemPtr SpecialFolder(SpecialFolderKind kind);
 

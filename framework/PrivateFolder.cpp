@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,6 +35,13 @@ QString PrivateFolderPath() {
     // A folder made here gets its mode whatever the umask; one found is only checked.
     if (mkdir(native.constData(), 0700) == 0) chmod(native.constData(), 0700);
     return IsPrivateFolder(folder) ? folder : QString();
+}
+
+QString TemporaryFolderPath() {
+    const QString shared = PrivateFolderPath();
+    if (!shared.isEmpty()) return shared;
+    static QTemporaryDir own(QDir::tempPath() + '/' + ApplicationName() + "-XXXXXX");
+    return own.isValid() ? own.path() : QString();
 }
 
 } // namespace fw

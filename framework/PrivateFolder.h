@@ -12,6 +12,10 @@ namespace fw {
 // The folder's native path, made when missing; empty when it fails the check.
 QString PrivateFolderPath();
 
+// The user's temporary folder: the private folder, else, when that fails its
+// check, a folder of this run's own (mode 0700, removed at the end).
+QString TemporaryFolderPath();
+
 // Whether path is a folder, not a link, owned by this user, with mode 0700.
 bool IsPrivateFolder(const QString& path);
 
