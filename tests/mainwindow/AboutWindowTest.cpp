@@ -1,5 +1,6 @@
 #include "framework/ShowURL.h"
 #include "mainwindow/frmAbout.h"
+#include "support/TextFit.h"
 #include "support/Vexaro.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +47,7 @@ TEST(AboutWindow, AboutShowsItFoldedWithoutWaiting) {
     EXPECT_EQ(about->StaticText8->Text(), "Email:");
     EXPECT_TRUE(about->StaticText6->Bold());
     EXPECT_FALSE(about->StaticText7->Bold());
+    EXPECT_EQ(TextsThatDoNotFit(*about), QStringList());
 }
 
 TEST(AboutWindow, ItIsCentredOverTheMainWindow) {
