@@ -1,3 +1,4 @@
+#include "clipedit/frmTrim.h"
 #include "engine/frmAdv.h"
 #include "framework/FileDialogs.h"
 #include "framework/Runtime.h"
@@ -84,9 +85,11 @@ bool Window1::lstIn_ContextualMenuAction(fw::MenuItem& hitItem) {
     if (fw::TextEquals(hitItem.Name(), "rm")) {
         lstIn_DoubleClick();
     } else if (fw::TextEquals(hitItem.Text(), "trim")) {
-        // The trim window comes with clip editing; until then nothing opens.
+        auto trim = ::frmTrim();
+        trim->inFIle = lstIn->Cell(lstIn->ListIndex(), 0);
+        trim->setDur();
     } else if (fw::TextEquals(hitItem.Text(), "crop")) {
-        // The crop window likewise.
+        // The crop window comes with clip editing; until then nothing opens.
     }
     return false;
 }
