@@ -86,6 +86,7 @@ TEST_F(TrimWindow, IsOneWindowInItsDesignStateUntilClosed) {
     EXPECT_EQ(t->barEnd->Value(), 0);
     EXPECT_TRUE(t->btnOK->Bold());
     EXPECT_EQ(t->btnDoNot->text(), "Do not trim the clip");
+    EXPECT_EQ(t->Content()->childAt(104, 46), t->barSt) << "not the label beside it";
 
     t->barSt->SetValue(0);
     t->Close();

@@ -1,4 +1,5 @@
 #include "framework/Slider.h"
+#include "framework/StaticText.h"
 #include "framework/Window.h"
 #include "support/SliderDrag.h"
 
@@ -71,4 +72,28 @@ TEST(Slider, AHandlerThatMovesItsOwnSliderRunsOnceMoreInside) {
     EXPECT_EQ(r.slider->sliderPosition(), 40) << "the thumb shows the value set inside";
     QTest::keyClick(r.slider, Qt::Key_Left);
     EXPECT_EQ(r.reports.last(), 39);
+}
+
+TEST(Slider, ALabelOverItTakesClicksOnlyWithAMouseHandler) {
+    class Overlapped : public fw::Window {
+      public:
+        fw::Slider* slider = nullptr;
+        fw::StaticText *plain = nullptr, *link = nullptr;
+
+      protected:
+        void Layout() override { SetWidth(720); }
+        void CreateControls() override {
+            slider = NewControl<fw::Slider>("slider");
+            slider->SetBounds(99, 38, 521, 16);
+            plain = NewControl<fw::StaticText>("plain");
+            plain->SetBounds(12, 38, 100, 20);
+            link = NewControl<fw::StaticText>("link");
+            link->SetBounds(600, 38, 100, 20);
+            link->MouseDown = [](int, int) { return false; };
+        }
+    };
+    auto w = std::make_shared<Overlapped>();
+    w->Construct();
+    EXPECT_EQ(w->Content()->childAt(104, 46), w->slider) << "the thumb at its start";
+    EXPECT_EQ(w->Content()->childAt(610, 46), w->link);
 }
