@@ -1,5 +1,6 @@
 #include "framework/MsgBox.h"
 #include "framework/Text.h"
+#include "framework/Window.h"
 #include "support/Modal.h"
 #include "support/QtPrinters.h"
 
@@ -51,4 +52,20 @@ TEST(MsgBox, AResponderGetsTheTextAsGivenAndAnswers) {
     EXPECT_EQ(fw::MsgBox("q", 36, ""), 7);
     EXPECT_EQ(texts, QStringList({"a\rb", "q"}));
     fw::SetMsgBoxResponder(nullptr);
+}
+
+TEST(MsgBox, StandsOverTheDialogJustShownBeforeItIsActivated) {
+    class Dialog : public fw::Window {
+      protected:
+        void Layout() override { SetFrame(MovableModalDialog); }
+    };
+    auto dialog = std::make_shared<Dialog>();
+    dialog->Construct();
+    QWidget* parent = nullptr;
+    WhenModalShows<QMessageBox>([&](QMessageBox& box) {
+        parent = box.parentWidget();
+        box.button(QMessageBox::Ok)->click();
+    });
+    fw::MsgBox("File not supported.");
+    EXPECT_EQ(parent, dialog->Content());
 }
