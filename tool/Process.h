@@ -22,6 +22,13 @@ using OutputSink = std::function<bool(const char* data, size_t size)>;
 int run(const std::string& program, const std::vector<std::string>& args, OutputFilter& filter,
         const OutputSink& sink = {});
 
+// A stop signal (interrupt, termination, hang-up) is passed on to the running child and
+// remembered, so that the conversion ends as a failure and cleans up.
+void handleStopSignals();
+// Stops us when the process that started us ends.
+void endWithParent();
+bool stopped();
+
 // Writes text to standard error.
 void say(std::string_view text);
 
