@@ -39,6 +39,8 @@ void PrintTo(const Edges& e, std::ostream* os) {
 class CropWindow : public ::testing::Test {
   protected:
     void SetUp() override {
+        // The still frame's folder is the test's own, also beside parallel tests.
+        qputenv("XDG_RUNTIME_DIR", dir.path().toUtf8());
         qputenv("TMPDIR", dir.path().toUtf8());
         w = StartVexaro();
         fw::SetMsgBoxResponder([this](const QString& text, int, const QString&) {

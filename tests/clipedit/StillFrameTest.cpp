@@ -19,6 +19,8 @@ QString Volumes(const QString& native) {
 class StillFrame : public ::testing::Test {
   protected:
     void SetUp() override {
+        // The still frame's folder is the test's own, also beside parallel tests.
+        qputenv("XDG_RUNTIME_DIR", dir.path().toUtf8());
         qputenv("TMPDIR", dir.path().toUtf8());
         w = StartVexaro();
     }
