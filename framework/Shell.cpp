@@ -1,6 +1,8 @@
 #include "framework/Shell.h"
 
+#include <QDeadlineTimer>
 #include <QProcess>
+#include <QThread>
 #include <csignal>
 #include <sys/prctl.h>
 #include <unistd.h>
@@ -47,7 +49,11 @@ void Shell::Close() {
     const pid_t group = static_cast<pid_t>(process_->processId());
     if (process_->state() != QProcess::NotRunning && group > 0) {
         ::kill(-group, SIGTERM);
-        process_->waitForFinished(kGraceMilliseconds);
+        QDeadlineTimer grace(kGraceMilliseconds);
+        process_->waitForFinished(static_cast<int>(grace.remainingTime()));
+        // The interpreter ends at once; the processes it started may still be cleaning up.
+        while (::kill(-group, 0) == 0 && !grace.hasExpired())
+            QThread::msleep(5);
         ::kill(-group, SIGKILL);
     }
     if (process_->state() != QProcess::NotRunning) {

@@ -159,8 +159,7 @@ int convertWithAmr(const std::string& ffmpeg, const Command& command, std::strin
             return false;
         });
     if (!writer.finish() && !writeError) writeError = errno ? errno : EIO;
-    if (writeError)
-        return fail("the AMR stream could not be written: " + writeProblem(writeError));
+    if (writeError) return fail("the AMR stream could not be written: " + writeProblem(writeError));
     if (status != 0) return conclude(status, command, decoding);
     if (writer.frameBytes() == 0) return fail("the input has no audio to encode");
     if (!muxed) {

@@ -1,5 +1,7 @@
 #include "OutputFiles.h"
 
+#include "Process.h"
+
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -91,6 +93,7 @@ bool PendingOutputs::prepare(Command& command, std::string* problem) {
         fchmod(fd, exists ? existing.st_mode & 07777 : newFileMode());
         close(fd);
         pending_.push_back({temporary, target});
+        showPathAs(temporary, output.path); // messages name the output, not its stand-in
         output.path = temporary;
     }
     return true;

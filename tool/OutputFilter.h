@@ -72,9 +72,11 @@ class OutputFilter {
     }
 
   private:
+    // ffmpeg's closing line ("video:1kB audio:2kB ... muxing overhead: 0.5%"); a message that
+    // merely quotes those words, in a file's name for instance, is not one.
     static bool isSummary(std::string_view line) {
-        return line.find("muxing overhead") != std::string_view::npos ||
-               line.find("global headers") != std::string_view::npos;
+        return line.substr(0, 6) == "video:" &&
+               line.find("muxing overhead") != std::string_view::npos;
     }
 
     static bool startsWithProgress(std::string_view text) {

@@ -10,6 +10,8 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace tool {
 
@@ -60,7 +62,22 @@ bool stopped() {
     return stopSignal != 0;
 }
 
-void say(std::string_view text) {
+namespace {
+
+std::vector<std::pair<std::string, std::string>> pathsShown;
+
+} // namespace
+
+void showPathAs(const std::string& path, const std::string& shown) {
+    pathsShown.emplace_back(path, shown);
+}
+
+void say(std::string_view message) {
+    std::string shown(message);
+    for (const auto& [path, name] : pathsShown)
+        for (size_t at = 0; (at = shown.find(path, at)) != std::string::npos; at += name.size())
+            shown.replace(at, path.size(), name);
+    std::string_view text = shown;
     while (!text.empty()) {
         const ssize_t n = write(STDERR_FILENO, text.data(), text.size());
         if (n < 0 && errno == EINTR) continue;

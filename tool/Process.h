@@ -29,7 +29,8 @@ void handleStopSignals();
 void endWithParent();
 bool stopped();
 
-// Writes text to standard error.
+// Writes text to standard error, with every path given to showPathAs written as its name.
+void showPathAs(const std::string& path, const std::string& shown);
 void say(std::string_view text);
 
 } // namespace tool

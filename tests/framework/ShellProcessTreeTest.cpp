@@ -65,6 +65,9 @@ class ShellProcessTree : public testing::Test {
                "\" -acodec libmp3lame -f mp3 \"" + Output() + "\"; echo after";
     }
     QString Output() const { return dir_.filePath("out.mp3"); }
+    QStringList Files() const {
+        return QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
 
     // Waits for the interpreter's tool and ffmpeg; they come with the interpreter first.
     static std::vector<pid_t> Tree(pid_t interpreter) {
@@ -79,14 +82,21 @@ class ShellProcessTree : public testing::Test {
         return tree;
     }
 
-    static bool AllEnd(const std::vector<pid_t>& tree) {
-        return WaitUntil(
-            [&] {
-                for (pid_t pid : tree)
-                    if (Alive(pid)) return false;
-                return true;
-            },
-            10000);
+    // Waits for every process of the tree to end; says which did not.
+    static testing::AssertionResult AllEnd(const std::vector<pid_t>& tree) {
+        const auto living = [&] {
+            QStringList names;
+            for (pid_t pid : tree) {
+                QFile stat(QString("/proc/%1/stat").arg(pid));
+                if (Alive(pid) && stat.open(QIODevice::ReadOnly))
+                    names << QString::fromUtf8(stat.readAll()).simplified();
+            }
+            return names;
+        };
+        if (WaitUntil([&] { return living().isEmpty(); }, 30000))
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure()
+               << "still running: " << living().join(" | ").toStdString();
     }
 
     QTemporaryDir dir_;
@@ -94,10 +104,11 @@ class ShellProcessTree : public testing::Test {
 
 TEST_F(ShellProcessTree, EndsTogetherWhicheverPartEnds) {
     enum Ending { Closed, InterpreterKilled, ToolKilled, FfmpegKilled };
+    // A tool killed outright cannot remove its unfinished file: that case comes last.
     const std::pair<const char*, Ending> cases[] = {{"closed", Closed},
                                                     {"interpreter killed", InterpreterKilled},
-                                                    {"tool killed", ToolKilled},
-                                                    {"ffmpeg killed", FfmpegKilled}};
+                                                    {"ffmpeg killed", FfmpegKilled},
+                                                    {"tool killed", ToolKilled}};
     const QString job = SlowJob();
     for (const auto& [what, ending] : cases) {
         SCOPED_TRACE(what);
@@ -117,6 +128,7 @@ TEST_F(ShellProcessTree, EndsTogetherWhicheverPartEnds) {
         EXPECT_TRUE(AllEnd(tree));
         if (ending != Closed) EXPECT_TRUE(WaitUntil([&] { return completed; }));
         EXPECT_FALSE(QFile::exists(Output()));
+        if (ending != ToolKilled) EXPECT_EQ(Files(), QStringList{"tone.wav"});
     }
 }
 
@@ -142,7 +154,7 @@ TEST_F(ShellProcessTree, EndsWhenTheProgramEnds) {
     program.kill(); // the program ends without any chance to close its shell
     program.waitForFinished(10000);
     EXPECT_TRUE(AllEnd(tree));
-    EXPECT_FALSE(QFile::exists(Output()));
+    EXPECT_EQ(Files(), QStringList{"tone.wav"});
 }
 
 // Run by the test above as the program that owns a job.

@@ -162,6 +162,7 @@ TEST_F(OutputSafety, AFullDiskIsSaidAndKeepsTheFileThatWasThere) {
             GTEST_SKIP() << "no private mounts here: " << run.output.toStdString();
         const std::string log = run.output.toStdString();
         EXPECT_TRUE(run.output.contains("the disk is full")) << log;
+        EXPECT_FALSE(run.output.contains(".vexaro-")) << "messages name the output itself";
         EXPECT_FALSE(run.output.contains("status=0")) << log;
         EXPECT_FALSE(run.output.contains("muxing overhead")) << log;
         EXPECT_TRUE(run.output.endsWith("out.3gp\nout.amr\nout.mp3\nearlier\nearlier\nearlier\n"))
