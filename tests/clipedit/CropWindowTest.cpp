@@ -6,6 +6,7 @@
 #include "framework/WindowRegistry.h"
 #include "shell/App.h"
 #include "support/FakeTool.h"
+#include "support/TextFit.h"
 #include "support/Vexaro.h"
 
 #include <QApplication>
@@ -109,6 +110,10 @@ int PreviewColours(ui::frmCrop& c) {
 }
 
 } // namespace
+
+TEST_F(CropWindow, EveryTextFitsItsControl) {
+    EXPECT_EQ(TextsThatDoNotFit(*frmCrop()), QStringList());
+}
 
 TEST_F(CropWindow, OKStoresTheEdgesInEvenPixelsOfTheFrame) {
     const Edges untouched{0, 243, 0, 473}, example{10, 200, 30, 450};
