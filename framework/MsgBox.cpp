@@ -69,7 +69,7 @@ int MsgBox(const QString& text, int buttons, const QString& title) {
 
     QString shown = text;
     shown.replace("\r\n", "\n").replace('\r', '\n');
-    // Over the dialog that is on screen, also before the window system has activated it.
+    // Over the dialog on top, also one shown a moment ago and not yet active.
     QWidget* over = QApplication::activeModalWidget();
     QMessageBox box(over ? over : QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);

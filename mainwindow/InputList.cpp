@@ -1,3 +1,4 @@
+#include "clipedit/frmCrop.h"
 #include "clipedit/frmTrim.h"
 #include "engine/frmAdv.h"
 #include "framework/FileDialogs.h"
@@ -89,7 +90,8 @@ bool Window1::lstIn_ContextualMenuAction(fw::MenuItem& hitItem) {
         trim->inFIle = lstIn->Cell(lstIn->ListIndex(), 0);
         trim->setDur();
     } else if (fw::TextEquals(hitItem.Text(), "crop")) {
-        // The crop window comes with clip editing; until then nothing opens.
+        ::frmCrop()->inFile = lstIn->Cell(lstIn->ListIndex(), 0);
+        ::frmCrop()->setEnv();
     }
     return false;
 }

@@ -4,6 +4,7 @@
 #include "framework/WindowRegistry.h"
 #include "support/FakeTool.h"
 #include "support/SliderDrag.h"
+#include "support/TextFit.h"
 #include "support/Vexaro.h"
 
 #include <QProcess>
@@ -255,4 +256,17 @@ TEST_F(TrimWindow, ConvertsOnlyTheChosenPart) {
                             "default=nw=1:nk=1", dir.filePath("cut.avi")});
     ASSERT_TRUE(probe.waitForFinished(20000));
     EXPECT_NEAR(probe.readAllStandardOutput().trimmed().toDouble(), 10.0, 0.1);
+}
+
+TEST_F(TrimWindow, EveryTextFitsItsControl) {
+    EXPECT_EQ(TextsThatDoNotFit(*frmTrim()), QStringList()) << "in its design";
+    frmTrim()->Close();
+    Report("  Duration: 99:59:59.00\n");
+    auto t = OpenFor("", "");
+    ASSERT_TRUE(t);
+    QTest::keyClick(t->barSt, Qt::Key_End);
+    EXPECT_EQ(t->lblDur->Text(), "Clip Duration: 0 secs");
+    EXPECT_EQ(TextsThatDoNotFit(*t), QStringList()) << "the longest times, the bold duration";
+    QTest::keyClick(t->barSt, Qt::Key_Home);
+    EXPECT_EQ(TextsThatDoNotFit(*t), QStringList()) << "the longest duration";
 }

@@ -1,6 +1,5 @@
 #include "framework/MsgBox.h"
 #include "framework/Text.h"
-#include "framework/Window.h"
 #include "support/Modal.h"
 #include "support/QtPrinters.h"
 
@@ -54,18 +53,17 @@ TEST(MsgBox, AResponderGetsTheTextAsGivenAndAnswers) {
     fw::SetMsgBoxResponder(nullptr);
 }
 
-TEST(MsgBox, StandsOverTheDialogJustShownBeforeItIsActivated) {
-    class Dialog : public fw::Window {
-      protected:
-        void Layout() override { SetFrame(MovableModalDialog); }
-    };
-    auto dialog = std::make_shared<Dialog>();
-    dialog->Construct();
+TEST(MsgBox, StandsOverTheModalDialogJustShown) {
+    QWidget document, dialog;
+    document.show();
+    document.activateWindow();
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.show(); // not yet active
     QWidget* parent = nullptr;
     WhenModalShows<QMessageBox>([&](QMessageBox& box) {
         parent = box.parentWidget();
         box.button(QMessageBox::Ok)->click();
     });
-    fw::MsgBox("File not supported.");
-    EXPECT_EQ(parent, dialog->Content());
+    fw::MsgBox("File not readable.");
+    EXPECT_EQ(parent, &dialog);
 }

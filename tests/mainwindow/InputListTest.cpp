@@ -202,8 +202,10 @@ TEST_F(InputList, TheContextualMenuActsOnTheSelectedRowAndIsOnlyShownWithOne) {
         return fw::MsgBoxOK;
     });
     EXPECT_EQ(ContextClick("trim"), QStringList({"rm=Remove", "trim=Trim", "crop=Crop"}));
-    EXPECT_EQ(messages, QStringList({"File not supported for trimming."})) << "b.mp3 is empty";
     ContextClick("crop");
+    EXPECT_EQ(messages, QStringList({"File not supported for trimming.",
+                                     "File not supported for cropping."}))
+        << "the trim and crop windows opened for the empty file b.mp3";
     EXPECT_EQ(w->lstIn->ListCount(), 2);
     EXPECT_EQ(fw::OpenWindowCount(), 2);
 
