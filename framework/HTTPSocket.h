@@ -3,8 +3,10 @@
 #include "framework/Control.h"
 #include "framework/FolderItem.h"
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <cstdint>
 #include <functional>
 
 namespace fw {
@@ -33,11 +35,16 @@ class HTTPSocket : public QObject, public Control {
     bool Yield() const { return yield_; }
     void SetYield(bool yield) { yield_ = yield; }
 
+    void Get(const QString& url) { (void)url; }
+    void Get(const QString& url, FolderItemPtr file) { (void)url, (void)file; }
+    void Close() {}
+
     std::function<void(const QString& url, int status, const InternetHeaders& headers,
                        const QString& body)>
         PageReceived;
     std::function<void(int code)> Error;
-    std::function<void(int received, int total, const QString& piece)> ReceiveProgress;
+    std::function<void(int64_t received, int64_t total, const QByteArray& piece)>
+        ReceiveProgress;
     std::function<void(const QString& url, int status, const InternetHeaders& headers,
                        FolderItemPtr file)>
         DownloadComplete;

@@ -1,4 +1,5 @@
 // The single-instance getters: the open window of each class, made when none is.
+#include "download/frmYouTube.h"
 #include "engine/frmAdv.h"
 #include "framework/WindowRegistry.h"
 #include "mainwindow/Window1.h"
@@ -9,4 +10,8 @@ std::shared_ptr<ui::Window1> Window1() {
 
 std::shared_ptr<ui::frmAdv> frmAdv() {
     return fw::SingleInstance<ui::frmAdv>("frmAdv.frmAdv");
+}
+
+std::shared_ptr<ui::frmYouTube> frmYouTube() {
+    return fw::SingleInstance<ui::frmYouTube>("frmYouTube.frmYouTube");
 }
