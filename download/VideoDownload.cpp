@@ -104,6 +104,7 @@ void frmYouTube::HTTP_ReceiveProgress(int64_t bytesReceived, int64_t totalBytes,
 }
 
 void frmYouTube::HTTP_Error(int code) {
+    if (code != 1 && bReady) dropUnfinishedFile();
     if (code == 1)
         fw::MsgBox("Download file could not be created. Please reselect a location to save the "
                    "YouTube video.");
@@ -118,6 +119,18 @@ void frmYouTube::HTTP_DownloadComplete(const QString&, int, const fw::InternetHe
     w->lstIn->AddRow(w->PosixPath(txtOut->Text()));
     w->outPath(w->PosixPath(fw::Deref(f).AbsolutePath()), f->DisplayName());
     ::frmYouTube()->Close();
+}
+
+// A transfer still running when the window closes is stopped.
+void frmYouTube::Event_Close() {
+    const bool transferring = bReady && HTTP->IsConnected();
+    HTTP->Close();
+    if (transferring) dropUnfinishedFile();
+}
+
+void frmYouTube::dropUnfinishedFile() {
+    fw::FolderItemPtr f = fw::FolderItem::FromAbsolutePath(txtOut->Text());
+    if (f != nullptr && !f->Directory()) f->Delete();
 }
 
 } // namespace ui

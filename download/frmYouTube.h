@@ -49,6 +49,7 @@ class frmYouTube : public fw::Window {
     void btnClose_Action();
     bool txtIn_ConstructContextualMenu(fw::MenuItem& base, int x, int y);
     void Event_Open() override;
+    void Event_Close() override;
 
   protected:
     void Layout() override;
@@ -58,6 +59,8 @@ class frmYouTube : public fw::Window {
     void _CreateControls0();
     // The name of an "auto" target: the decoded page title as one file name, ".flv" added.
     QString titleFileName(const QString& title) const;
+    // Removes the target of a file request that did not complete.
+    void dropUnfinishedFile();
 };
 
 } // namespace ui
