@@ -136,6 +136,11 @@ void Window1::cmbQual_Change() {
     }
 }
 
+int Window1::PopModeItemOf(int32_t mode) {
+    const Preset* preset = PresetOf(mode);
+    return preset ? preset->popModeIndex : 0;
+}
+
 void Window1::changeMode(int32_t mode) {
     ApplyingPreset applying(applyingPreset_);
     auto adv = ::frmAdv();

@@ -57,11 +57,13 @@ void Window1::shel_DataAvailable() {
     }
 }
 
-// Judges the job by the tool's summary, logs a failure, then goes on or ends the run.
+// Judges the job by the tool's status and summary, logs a failure, then goes on or ends the run.
 void Window1::shel_Completed() {
     lblFileName->SetText("");
     const QString output = shel->Result();
-    if (fw::InStr(output, "global headers") == 0 && fw::InStr(output, "muxing overhead") == 0) {
+    const bool summarized =
+        fw::InStr(output, "global headers") > 0 || fw::InStr(output, "muxing overhead") > 0;
+    if (shel->ErrorCode() != 0 || !summarized) {
         FilesNotOK = FilesNotOK + 1;
         txtFail->AppendText(CR + ">> Command executed:" + CR + lstQ->Cell(0, 0) + CR + CR +
                             ">> Result: " + CR + output + QString(28, '-') + CR + CR);

@@ -49,11 +49,39 @@ QString RowOptions(fw::Listbox& list, int row) {
 
 } // namespace
 
-// Whether a job's output would name the very file it reads.
-bool Window1::WritesOverItsInput(const QString& inputPath, const QString& outputPath) {
-    auto input = fw::FolderItem::FromAbsolutePath(MacPath(inputPath));
-    auto output = fw::FolderItem::FromAbsolutePath(MacPath(outputPath));
-    return input && output && input->SameFileAs(*output);
+// The output that the job of an input row is given, before its extension.
+QString Window1::JobOutput(int row) {
+    if (lstIn->ListCount() == 1) return txtOut->Text();
+    return txtOut->Text() + getDisplayName(lstIn->Cell(row, 0));
+}
+
+// Refuses a run in which a job would write over the file it reads, and asks once before any
+// existing file is replaced. False when the run must not go on.
+bool Window1::ConfirmOverwrite(const fw::FolderItem& outputField) {
+    int item = popMode->ListIndex();
+    if (item == 0 && lstIn->ListCount() == 1)
+        item = PopModeItemOf(DetectedMode(kDetections, lstIn->Cell(0, 0)));
+    bool exists = false;
+    if (item == 0) {
+        // The conversion is not known yet: only the field's own file can be told.
+        exists = lstIn->ListCount() == 1 && outputField.Exists();
+    } else {
+        for (int row = 0; row < lstIn->ListCount(); ++row) {
+            const QString inputPath = lstIn->Cell(row, 0);
+            auto input = fw::FolderItem::FromAbsolutePath(MacPath(inputPath));
+            auto output = fw::FolderItem::FromAbsolutePath(
+                MacPath(OutputWithExtension(JobOutput(row), kBuilders[item].ext)));
+            if (!output) continue;
+            if (input && input->SameFileAs(*output)) {
+                fw::MsgBox("The output file is the input file itself. Please select another "
+                           "output destination." +
+                           CR + "-> " + inputPath);
+                return false;
+            }
+            exists = exists || output->Exists();
+        }
+    }
+    return !exists || fw::MsgBox("Ouput File exist. Is it OK to overwrite?", 36, "") != 7;
 }
 
 void Window1::btnConvert_Action() {
@@ -83,17 +111,15 @@ void Window1::btnConvert_Action() {
     }
     const QString last = fw::Right(txtOut->Text(), 1);
     const bool namesFolder = last == "/" || last == "\\";
-    if (lstIn->ListCount() == 1) {
-        if (namesFolder) {
-            fw::MsgBox("Output is a folder. Please select a file for output.");
-            return;
-        }
-        if (out->Exists() && fw::MsgBox("Ouput File exist. Is it OK to overwrite?", 36, "") == 7)
-            return;
-    } else if (!namesFolder) {
+    if (lstIn->ListCount() == 1 && namesFolder) {
+        fw::MsgBox("Output is a folder. Please select a file for output.");
+        return;
+    }
+    if (lstIn->ListCount() > 1 && !namesFolder) {
         fw::MsgBox("Output is a file. Please select a folder for output.");
         return;
     }
+    if (!ConfirmOverwrite(*out)) return;
 
     if (popMode->ListIndex() == 0) {
         if (lstIn->ListCount() != 1) {
@@ -113,16 +139,8 @@ void Window1::btnConvert_Action() {
 
     for (int row = 0; row < lstIn->ListCount(); ++row) {
         const QString inputPath = lstIn->Cell(row, 0);
-        const QString output =
-            lstIn->ListCount() == 1 ? txtOut->Text() : txtOut->Text() + getDisplayName(inputPath);
         const Builder& b = kBuilders[popMode->ListIndex()];
-        if (WritesOverItsInput(inputPath, OutputWithExtension(output, b.ext))) {
-            lstQ->DeleteAllRows();
-            fw::MsgBox("The output file is the input file itself. Please select another output "
-                       "destination." +
-                       CR + "-> " + inputPath);
-            return;
-        }
+        const QString output = JobOutput(row);
         QString line = b.video ? to3GP(inputPath, output, b.ext, b.format)
                                : toAMR(inputPath, output, b.ext, b.format);
         line += RowOptions(*lstIn, row);

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QStringList>
+#include <sys/stat.h>
 
 namespace fw {
 
@@ -90,8 +91,11 @@ FolderItemPtr FolderItem::Child(const QString& name) const {
 }
 
 bool FolderItem::SameFileAs(const FolderItem& other) const {
-    const QString mine = QFileInfo(path_).canonicalFilePath();
-    return !mine.isEmpty() && mine == QFileInfo(other.path_).canonicalFilePath();
+    struct stat mine {
+    }, theirs{};
+    return ::stat(QFile::encodeName(path_).constData(), &mine) == 0 &&
+           ::stat(QFile::encodeName(other.path_).constData(), &theirs) == 0 &&
+           mine.st_dev == theirs.st_dev && mine.st_ino == theirs.st_ino;
 }
 
 void FolderItem::Delete() const {

@@ -26,7 +26,8 @@ class FolderItem {
     bool IsWriteable() const;
     std::shared_ptr<FolderItem> Parent() const;
     std::shared_ptr<FolderItem> Child(const QString& name) const;
-    // Whether both name the same existing file, links resolved.
+    // Whether both name the same existing file (device and inode): through
+    // symbolic links and hard links alike.
     bool SameFileAs(const FolderItem& other) const;
     // Deleting a missing file is no error.
     void Delete() const;

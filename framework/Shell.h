@@ -3,7 +3,9 @@
 // Mode 0 waits for the end (with an optional time-out in ms) and leaves the
 // whole output in Result; mode 1 returns at once, raises DataAvailable for
 // every piece (ReadAll gives what came since the last read) and Completed at
-// the end, also when the command could not be started at all.
+// the end, also when the command could not be started at all. A command and
+// the processes it starts end together: when the shell is closed, and when
+// this program ends.
 #include "framework/Control.h"
 
 #include <QObject>
@@ -35,7 +37,10 @@ class Shell : public QObject, public Control {
     // time-out or could not be started.
     int ErrorCode() const { return errorCode_; }
     bool IsRunning() const;
-    // Ends a running command; the shell can then run the next one.
+    // The command interpreter's process, 0 when none runs.
+    qint64 ProcessId() const;
+    // Ends a running command with every process it started; the shell can
+    // then run the next one.
     void Close();
 
     std::function<void()> DataAvailable;

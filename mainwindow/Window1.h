@@ -6,6 +6,7 @@
 #include "framework/ChoiceBox.h"
 #include "framework/DragItem.h"
 #include "framework/EditField.h"
+#include "framework/FolderItem.h"
 #include "framework/HTTPSocket.h"
 #include "framework/ImageWell.h"
 #include "framework/Listbox.h"
@@ -138,7 +139,10 @@ class Window1 : public fw::Window {
     // Controls 26 to 37: the progress panel, its children and its timer.
     void CreateProgressPanel();
     void KeepPanelAtWindowSize();
-    bool WritesOverItsInput(const QString& inputPath, const QString& outputPath);
+    QString JobOutput(int row);
+    bool ConfirmOverwrite(const fw::FolderItem& outputField);
+    // The conversion popup's item of a conversion code; 0 for none.
+    static int PopModeItemOf(int32_t mode);
     // True while changeMode runs: the conversion popup's own handler then waits.
     bool applyingPreset_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include "AmrEncoder.h"
 #include "Outcome.h"
+#include "OutputFiles.h"
 #include "Process.h"
 
 #include <cerrno>
@@ -134,7 +135,7 @@ bool usesAmr(const Command& command) {
     return false;
 }
 
-int convertWithAmr(const std::string& ffmpeg, const Command& command) {
+int convertWithAmr(const std::string& ffmpeg, const Command& command, std::string* summary) {
     if (command.outputs.size() != 1) return fail(std::string(encoderName) + " takes one output");
     AmrMode mode{};
     int failure = 1;
@@ -144,32 +145,32 @@ int convertWithAmr(const std::string& ffmpeg, const Command& command) {
     const bool muxed = !writesAmrFile(command.outputs.front());
     std::optional<TempFile> temp;
     if (muxed && (temp.emplace(), temp->path().empty()))
-        return fail(std::string("no temporary file could be made: ") + std::strerror(errno));
+        return fail("no temporary file could be made: " + writeProblem(errno));
     const std::string amrPath = muxed ? temp->path() : command.outputs.front().path;
-    if (!muxed && !hasOption(command, "-y") && access(amrPath.c_str(), F_OK) == 0)
-        return fail("\"" + amrPath + "\" already exists");
     AmrWriter writer(mode.mode);
-    if (!writer.open(amrPath)) return fail("\"" + amrPath + "\": " + std::strerror(errno));
+    if (!writer.open(amrPath)) return fail("\"" + amrPath + "\": " + writeProblem(errno));
 
     OutputFilter decoding;
-    bool written = true;
+    int writeError = 0;
     const int status =
-        run(ffmpeg, toArgs(decodeCommand(command)), decoding,
-            [&](const char* data, size_t size) { return written = writer.push(data, size); });
-    written = writer.finish() && written;
-    const auto abandon = [&](int failure) {
-        if (!muxed) unlink(amrPath.c_str()); // no half-written file is left
-        return failure;
-    };
-    if (status != 0) return abandon(conclude(status, command, decoding));
-    if (!written) return abandon(fail("\"" + amrPath + "\" could not be written completely"));
-    if (writer.frameBytes() == 0) return abandon(fail("the input has no audio to encode"));
+        run(ffmpeg, toArgs(decodeCommand(command)), decoding, [&](const char* data, size_t size) {
+            if (writer.push(data, size)) return true;
+            writeError = errno;
+            return false;
+        });
+    if (!writer.finish() && !writeError) writeError = errno ? errno : EIO;
+    if (writeError) return fail("the AMR stream could not be written: " + writeProblem(writeError));
+    if (status != 0) return conclude(status, command, decoding);
+    if (writer.frameBytes() == 0) return fail("the input has no audio to encode");
     if (!muxed) {
-        say(amrSummary(writer.frameBytes()));
+        *summary = amrSummary(writer.frameBytes());
         return 0;
     }
     OutputFilter muxing;
-    return conclude(run(ffmpeg, toArgs(muxCommand(command, amrPath)), muxing), command, muxing);
+    const int muxStatus =
+        conclude(run(ffmpeg, toArgs(muxCommand(command, amrPath)), muxing), command, muxing);
+    if (muxStatus == 0) *summary = muxing.summary();
+    return muxStatus;
 }
 
 } // namespace tool

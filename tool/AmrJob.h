@@ -10,7 +10,7 @@ namespace tool {
 
 bool usesAmr(const Command& command);
 
-// Runs the conversion; returns the exit status, with the summary written only on success.
-int convertWithAmr(const std::string& ffmpeg, const Command& command);
+// Runs the conversion; returns the exit status, and on success the summary to show.
+int convertWithAmr(const std::string& ffmpeg, const Command& command, std::string* summary);
 
 } // namespace tool

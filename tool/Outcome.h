@@ -1,4 +1,4 @@
-// How a conversion ends: the summary when its output was written, a message otherwise.
+// How a conversion ends: a message and a non-zero status on every failure.
 #pragma once
 
 #include "Dialect.h"
@@ -11,7 +11,8 @@ namespace tool {
 // Reports a failure and gives the status to exit with.
 int fail(const std::string& why, int status = 1);
 
-// Ends a run of ffmpeg that wrote command's outputs.
+// Judges a run of ffmpeg that wrote command's outputs: 0 when they are complete, else the
+// status to exit with after the reason was said. The summary is left to the caller.
 int conclude(int status, const Command& command, const OutputFilter& filter);
 
 } // namespace tool

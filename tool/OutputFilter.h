@@ -50,6 +50,11 @@ class OutputFilter {
     // The summary lines held back, in the order they came.
     const std::string& summary() const { return summary_; }
 
+    // Whether ffmpeg said that an output got no frames at all (a seek past the input's end).
+    bool nothingEncoded() const { return nothingEncoded_; }
+    // Whether ffmpeg could not write for want of space.
+    bool diskFull() const { return diskFull_; }
+
     // Every "time=[-]H:MM:SS.xx" in text as plain seconds ("time=83.45").
     static std::string rewriteTimes(std::string_view text) {
         static constexpr std::string_view key = "time=";
@@ -67,9 +72,11 @@ class OutputFilter {
     }
 
   private:
+    // ffmpeg's closing line ("video:1kB audio:2kB ... muxing overhead: 0.5%"); a message that
+    // merely quotes those words, in a file's name for instance, is not one.
     static bool isSummary(std::string_view line) {
-        return line.find("muxing overhead") != std::string_view::npos ||
-               line.find("global headers") != std::string_view::npos;
+        return line.substr(0, 6) == "video:" &&
+               line.find("muxing overhead") != std::string_view::npos;
     }
 
     static bool startsWithProgress(std::string_view text) {
@@ -118,6 +125,8 @@ class OutputFilter {
     }
 
     void takeLine(std::string_view line, std::string& out) {
+        if (line.find("nothing was encoded") != std::string_view::npos) nothingEncoded_ = true;
+        if (line.find("No space left on device") != std::string_view::npos) diskFull_ = true;
         if (!inProgressLine_ && isSummary(line))
             summary_ += line;
         else
@@ -127,6 +136,8 @@ class OutputFilter {
     std::string pending_;
     std::string summary_;
     bool inProgressLine_ = false;
+    bool nothingEncoded_ = false;
+    bool diskFull_ = false;
 };
 
 } // namespace tool

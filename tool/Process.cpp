@@ -10,23 +10,19 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace tool {
 
 namespace {
 
 volatile pid_t runningChild = 0;
+volatile sig_atomic_t stopSignal = 0;
 
-void forwardSignal(int signal) {
+void stop(int signal) {
+    stopSignal = signal;
     if (runningChild > 0) kill(runningChild, signal);
-}
-
-void forwardSignalsToChild() {
-    struct sigaction action {};
-    action.sa_handler = forwardSignal;
-    sigemptyset(&action.sa_mask);
-    for (int signal : {SIGINT, SIGTERM, SIGHUP})
-        sigaction(signal, &action, nullptr);
 }
 
 bool sameFile(const struct stat& a, const struct stat& b) {
@@ -47,7 +43,41 @@ bool readInto(int fd, std::string& buffer) {
 
 } // namespace
 
-void say(std::string_view text) {
+void handleStopSignals() {
+    struct sigaction action {};
+    action.sa_handler = stop;
+    sigemptyset(&action.sa_mask);
+    for (int signal : {SIGINT, SIGTERM, SIGHUP})
+        sigaction(signal, &action, nullptr);
+    signal(SIGPIPE, SIG_IGN); // a reader that went away must not keep us from cleaning up
+}
+
+void endWithParent() {
+    const pid_t parent = getppid();
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (getppid() != parent) stop(SIGTERM);
+}
+
+bool stopped() {
+    return stopSignal != 0;
+}
+
+namespace {
+
+std::vector<std::pair<std::string, std::string>> pathsShown;
+
+} // namespace
+
+void showPathAs(const std::string& path, const std::string& shown) {
+    pathsShown.emplace_back(path, shown);
+}
+
+void say(std::string_view message) {
+    std::string shown(message);
+    for (const auto& [path, name] : pathsShown)
+        for (size_t at = 0; (at = shown.find(path, at)) != std::string::npos; at += name.size())
+            shown.replace(at, path.size(), name);
+    std::string_view text = shown;
     while (!text.empty()) {
         const ssize_t n = write(STDERR_FILENO, text.data(), text.size());
         if (n < 0 && errno == EINTR) continue;
@@ -88,13 +118,14 @@ int run(const std::string& program, const std::vector<std::string>& args, Output
         argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
 
-    forwardSignalsToChild();
+    if (stopped()) return 128 + stopSignal;
     const pid_t parent = getpid();
     const pid_t child = fork();
     if (child == 0) {
         // The child ends with us, also when we are killed outright.
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (getppid() != parent) _exit(127);
+        signal(SIGPIPE, SIG_DFL);
         dup2(messages[1], STDERR_FILENO);
         if (sink) dup2(output[1], STDOUT_FILENO);
         execv(program.c_str(), argv.data());
@@ -110,6 +141,7 @@ int run(const std::string& program, const std::vector<std::string>& args, Output
         return -1;
     }
     runningChild = child;
+    if (stopped()) kill(child, stopSignal);
 
     pollfd fds[2] = {{messages[0], POLLIN, 0}, {output[0], POLLIN, 0}};
     const nfds_t count = sink ? 2 : 1;

@@ -22,7 +22,15 @@ using OutputSink = std::function<bool(const char* data, size_t size)>;
 int run(const std::string& program, const std::vector<std::string>& args, OutputFilter& filter,
         const OutputSink& sink = {});
 
-// Writes text to standard error.
+// A stop signal (interrupt, termination, hang-up) is passed on to the running child and
+// remembered, so that the conversion ends as a failure and cleans up.
+void handleStopSignals();
+// Stops us when the process that started us ends.
+void endWithParent();
+bool stopped();
+
+// Writes text to standard error, with every path given to showPathAs written as its name.
+void showPathAs(const std::string& path, const std::string& shown);
 void say(std::string_view text);
 
 } // namespace tool

@@ -148,3 +148,37 @@ TEST_F(ConversionRun, AMissingToolFailsEveryJobAndTheRunStillEnds) {
     EXPECT_EQ(w->txtFail->Text().count(">> Result: "), 2);
     EXPECT_TRUE(w->txtFail->Text().contains("not found")) << w->txtFail->Text().toStdString();
 }
+
+TEST_F(ConversionRun, AnErrorQuotingTheSummaryWordsIsAFailure) {
+    w = StartVexaro();
+    const QString folder = dir.filePath("muxing overhead, global headers");
+    QDir().mkpath(folder);
+    QFile notMedia(folder + "/b.wav");
+    notMedia.open(QIODevice::WriteOnly);
+    notMedia.write("this is no sound\n");
+    notMedia.close();
+    w->lstIn->AddRow(Volumes(notMedia.fileName()));
+    w->txtOut->SetText(Volumes(dir.filePath("out/b")));
+    w->popMode->SetListIndex(3);
+    ConvertAndWait();
+    EXPECT_EQ(w->FilesNotOK, 1);
+    const QString result = w->txtFail->Text().section(">> Result: ", 1);
+    EXPECT_TRUE(result.contains("muxing overhead, global headers/b.wav: Invalid data"))
+        << result.toStdString();
+    EXPECT_FALSE(QFile::exists(dir.filePath("out/b.mp3")));
+}
+
+TEST_F(ConversionRun, NamesTheCommandInterpreterCouldTripOver) {
+    w = StartVexaro();
+    const QString folder = dir.filePath("it's \"q\" $HOME `id` \\ ünï");
+    QDir().mkpath(folder + "/out");
+    const QStringList names = {"a $x `y` \"z\".wav", "naïve 'song' ü.wav"};
+    for (const QString& name : names)
+        w->lstIn->AddRow(Volumes(fixtures::makeTone(folder, name, 1)));
+    w->txtOut->SetText(Volumes(folder + "/out/"));
+    w->popMode->SetListIndex(3);
+    ConvertAndWait();
+    EXPECT_EQ(w->FilesNotOK, 0) << w->txtFail->Text().toStdString();
+    EXPECT_EQ(Codec(folder + "/out/a $x `y` \"z\".mp3"), "mp3");
+    EXPECT_EQ(Codec(folder + "/out/naïve 'song' ü.mp3"), "mp3");
+}

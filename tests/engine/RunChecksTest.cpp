@@ -131,15 +131,83 @@ TEST_F(RunChecks, OneFileChecks) {
 
 TEST_F(RunChecks, AJobThatWouldWriteOverItsOwnInputIsRefused) {
     w->popMode->SetListIndex(3);
-    const QString song = File("song.mp3");
-    List({song});
-    w->txtOut->SetText(song.chopped(4));
-    Convert();
-    EXPECT_EQ(shown.takeLast(), "The output file is the input file itself. Please select another "
-                                "output destination." +
-                                    CR + "-> " + song);
-    EXPECT_EQ(w->lstQ->ListCount(), 0);
+    ASSERT_TRUE(QDir(dir.path()).mkpath("src") && QDir(dir.path()).mkpath("backup"));
+    const QString song = File("src/song.mp3"), other = File("src/other.wav");
+    ASSERT_EQ(link(QFile::encodeName(dir.filePath("src/song.mp3")),
+                   QFile::encodeName(dir.filePath("backup/song.mp3"))),
+              0);
+    ASSERT_TRUE(QFile::link(dir.filePath("src"), dir.filePath("linked")));
+    struct Case {
+        const char* what;
+        QStringList inputs;
+        QString output;
+    };
+    const QString root = "/Volumes/Root" + dir.path();
+    const Case cases[] = {
+        {"its own name", {song}, song.chopped(4)},
+        {"a hard link", {song}, root + "/backup/song"},
+        {"a linked folder", {song}, root + "/linked/song"},
+        {"several into a folder with a hard link", {other, song}, root + "/backup/"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        w->lstIn->DeleteAllRows();
+        List(c.inputs);
+        w->popMode->SetListIndex(3);
+        w->txtOut->SetText(c.output);
+        Convert();
+        ASSERT_FALSE(shown.isEmpty());
+        EXPECT_EQ(shown.takeLast(), "The output file is the input file itself. Please select "
+                                    "another output destination." +
+                                        CR + "-> " + song);
+        EXPECT_TRUE(shown.isEmpty()) << "refused before the overwrite question";
+        EXPECT_EQ(w->lstQ->ListCount(), 0);
+    }
     EXPECT_TRUE(tool.Calls().isEmpty());
+}
+
+TEST_F(RunChecks, AsksOnceWhenAnyFileTheRunWritesExists) {
+    struct Case {
+        const char* what;
+        QStringList inputs;
+        QString output;
+        int mode;
+        QStringList existing; // in the folder before the run
+        bool asked;
+    };
+    const QString root = "/Volumes/Root" + dir.path();
+    const Case cases[] = {
+        {"the field plus the extension", {"song.wav"}, root + "/song", 1, {"song.amr"}, true},
+        {"in Auto, the detected conversion's", {"song.wav"}, root + "/song", 0, {"song.amr"}, true},
+        {"several into a folder",
+         {"a.wav", "b.wav", "c.wav"},
+         root + "/",
+         3,
+         {"b.mp3", "c.mp3"},
+         true},
+        {"another kind beside it", {"song.wav"}, root + "/song", 1, {"song.mp3"}, false},
+        {"nothing there", {"a.wav", "b.wav"}, root + "/", 3, {}, false},
+    };
+    int calls = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString& name : QDir(dir.path()).entryList(QDir::Files))
+            QFile::remove(dir.filePath(name));
+        for (const QString& name : c.existing)
+            File(name);
+        w->lstIn->DeleteAllRows();
+        for (const QString& name : c.inputs)
+            List({File(name)});
+        w->popMode->SetListIndex(c.mode);
+        w->txtOut->SetText(c.output);
+        answer = fw::MsgBoxNo;
+        Convert();
+        EXPECT_EQ(shown, c.asked ? QStringList{"Ouput File exist. Is it OK to overwrite?"}
+                                 : QStringList{});
+        if (c.asked) EXPECT_EQ(w->lstQ->ListCount(), 0) << "No ends the press";
+        if (!c.asked) FinishRun(calls += c.inputs.size());
+        shown.clear();
+    }
 }
 
 TEST_F(RunChecks, AutoDetectsTheConversionOfOneFile) {

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace fw;
 
@@ -53,4 +54,21 @@ TEST(FolderItem, TestsAndDelete) {
     fresh->Delete();
     EXPECT_FALSE(fresh->Exists());
     fresh->Delete(); // no error for a missing file
+}
+
+TEST(FolderItem, SameFileIsTheSameDeviceAndInode) {
+    QTemporaryDir dir;
+    auto folder = FolderItem::FromNativePath(dir.path());
+    auto song = folder->Child("song.mp3");
+    QFile(song->NativePath()).open(QIODevice::WriteOnly);
+    QFile::copy(song->NativePath(), dir.filePath("copy.mp3"));
+    ::link(QFile::encodeName(song->NativePath()), QFile::encodeName(dir.filePath("hard.mp3")));
+    QFile::link(song->NativePath(), dir.filePath("soft.mp3"));
+    const std::pair<const char*, bool> cases[] = {{"song.mp3", true},
+                                                  {"hard.mp3", true},
+                                                  {"soft.mp3", true},
+                                                  {"copy.mp3", false},
+                                                  {"missing.mp3", false}};
+    for (const auto& [name, same] : cases)
+        EXPECT_EQ(song->SameFileAs(*folder->Child(name)), same) << name;
 }

@@ -61,4 +61,11 @@ TEST(OutputFilter, HoldsBackASummaryThatEndsWithoutALineBreak) {
     EXPECT_EQ(filter.summary(), "video:1kB audio:2kB global headers:0kB muxing overhead: 1%");
 }
 
+TEST(OutputFilter, PassesOnAMessageThatQuotesTheSummaryWords) {
+    tool::OutputFilter filter;
+    const std::string error = "/music/muxing overhead/global headers.wav: Invalid data\n";
+    EXPECT_EQ(filter.feed(error), error);
+    EXPECT_EQ(filter.summary(), "");
+}
+
 } // namespace

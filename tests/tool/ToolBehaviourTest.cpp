@@ -144,7 +144,9 @@ TEST_F(Tool, FailuresEndWithAMessageAndWithoutTheSummary) {
         {"encoder ffmpeg lacks", videoLine(avi, clip(), file("e.avi"), "avi"),
          "Unknown encoder 'msmpeg4v1'"},
         {"frame beyond the clip's end", stillFrameLine(clip(), 10, file("f.png")),
-         "nothing was written"},
+         "nothing was encoded"},
+        {"trim beyond the end", audioLine(mp3, input, file("g.wav"), "wav") + " -ss 10 -t 2",
+         "nothing was encoded"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
