@@ -2,6 +2,7 @@
 
 #include "framework/TextStyle.h"
 
+#include <QAbstractItemView>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
@@ -14,6 +15,7 @@ ChoiceBox::ChoiceBox(bool editable) {
         setInsertPolicy(QComboBox::NoInsert);
     }
     connect(this, &QComboBox::activated, this, [this](int index) {
+        if (isEditable()) lineEdit()->setCursorPosition(0); // a picked row shows its beginning
         if (index == listIndex_) return;
         listIndex_ = index;
         Raise([this] {
@@ -22,11 +24,24 @@ ChoiceBox::ChoiceBox(bool editable) {
     });
 }
 
+void ChoiceBox::showPopup() {
+    // The list is as wide as its widest row, also where the box is narrower.
+    const int frame = view()->frameWidth() * 2;
+    view()->setMinimumWidth(view()->sizeHintForColumn(0) + frame);
+    QComboBox::showPopup();
+}
+
 void ChoiceBox::ShowSelection() {
     const QSignalBlocker blocker(this);
     const QString text = isEditable() ? lineEdit()->text() : QString();
     setCurrentIndex(listIndex_);
-    if (isEditable() && listIndex_ < 0) lineEdit()->setText(text);
+    if (isEditable() && listIndex_ < 0) ShowText(text);
+}
+
+void ChoiceBox::ShowText(const QString& text) {
+    const QSignalBlocker blocker(this);
+    lineEdit()->setText(text);
+    lineEdit()->setCursorPosition(0);
 }
 
 void ChoiceBox::AddRow(const QString& text) {
@@ -34,7 +49,7 @@ void ChoiceBox::AddRow(const QString& text) {
         const QSignalBlocker blocker(this);
         const QString kept = isEditable() ? lineEdit()->text() : QString();
         addItem(text);
-        if (isEditable()) lineEdit()->setText(kept);
+        if (isEditable()) ShowText(kept);
     }
     ShowSelection();
 }
@@ -44,7 +59,7 @@ void ChoiceBox::DeleteAllRows() {
     const QString kept = isEditable() ? lineEdit()->text() : QString();
     clear();
     listIndex_ = -1;
-    if (isEditable()) lineEdit()->setText(kept);
+    if (isEditable()) ShowText(kept);
 }
 
 QString ChoiceBox::List(int row) const {
@@ -53,14 +68,12 @@ QString ChoiceBox::List(int row) const {
 
 void ChoiceBox::SetListIndex(int index) {
     if (index < 0 || index >= count()) index = -1;
-    if (index == listIndex_) return;
+    const bool changed = index != listIndex_;
     listIndex_ = index;
-    ShowSelection();
-    if (isEditable() && index >= 0) {
-        const QSignalBlocker blocker(this);
-        lineEdit()->setText(itemText(index));
-    }
-    if (Change) Change();
+    if (changed) ShowSelection();
+    // The row's text replaces a typed one also when the row was selected.
+    if (isEditable() && index >= 0) ShowText(itemText(index));
+    if (changed && Change) Change();
 }
 
 void ChoiceBox::SetBold(bool bold) {
@@ -72,8 +85,7 @@ QString ComboBox::Text() const {
 }
 
 void ComboBox::SetText(const QString& text) {
-    const QSignalBlocker blocker(this);
-    lineEdit()->setText(text);
+    ShowText(text);
 }
 
 } // namespace fw

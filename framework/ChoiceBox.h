@@ -1,8 +1,9 @@
 #pragma once
 // The rows and selection shared by popup menus and combo boxes. Selecting from
-// code runs Change at once, and only when the selection changes; an index
-// outside the rows selects nothing; adding rows keeps the selection; emptying
-// leaves none and runs nothing.
+// code runs Change at once, and only when the selection changes (a combo box
+// takes the row's text in either case); an index outside the rows selects
+// nothing; adding rows keeps the selection; emptying leaves none and runs
+// nothing. A text set from code shows from its beginning.
 #include "framework/Control.h"
 
 #include <QComboBox>
@@ -14,6 +15,7 @@ class ChoiceBox : public QComboBox, public RectControl {
     Q_OBJECT
   public:
     QWidget* Widget() override { return this; }
+    void showPopup() override;
 
     void AddRow(const QString& text);
     void DeleteAllRows();
@@ -30,6 +32,8 @@ class ChoiceBox : public QComboBox, public RectControl {
     explicit ChoiceBox(bool editable);
     // Shows the selection in the toolkit widget without running anything.
     void ShowSelection();
+    // Puts a text into the field, showing its beginning.
+    void ShowText(const QString& text);
 
   private:
     int listIndex_ = -1;

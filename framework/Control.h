@@ -66,6 +66,7 @@ class RectControl : public Control {
     void SetTabIndex(int index) { tabIndex_ = index; }
 
     void SetFocus();
+    // Paints the control at once, before returning.
     void Refresh(bool eraseBackground = true);
 
     // The control that holds this one, or nil for a control of the window itself.

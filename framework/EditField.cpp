@@ -1,5 +1,7 @@
 #include "framework/EditField.h"
 
+#include "framework/ColonForm.h"
+
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -31,7 +33,8 @@ void EditField::SetMultiLine(bool multiLine) {
     } else {
         line_ = new QLineEdit(this);
         line_->setReadOnly(readOnly_);
-        connect(line_, &QLineEdit::textEdited, this, [this](const QString& text) { text_ = text; });
+        connect(line_, &QLineEdit::textEdited, this,
+                [this](const QString& text) { text_ = holdsPath_ ? ColonFormName(text) : text; });
     }
     Editor()->installEventFilter(this);
     if (multi_) multi_->viewport()->installEventFilter(this);
@@ -48,17 +51,26 @@ void EditField::SetText(const QString& text) {
 
 void EditField::ShowText() {
     showing_ = true;
-    if (multi_)
-        multi_->setPlainText(QString(text_).replace("\r\n", "\n").replace('\r', '\n'));
-    else
-        line_->setText(text_);
+    if (multi_) {
+        multi_->setPlainText(
+            (readOnly_ ? ShownText(text_) : text_).replace("\r\n", "\n").replace('\r', '\n'));
+    } else {
+        line_->setText(holdsPath_ || readOnly_ ? ShownText(text_) : text_);
+        line_->setCursorPosition(0);
+    }
     showing_ = false;
+}
+
+void EditField::SetHoldsPath(bool holdsPath) {
+    holdsPath_ = holdsPath;
+    ShowText();
 }
 
 void EditField::SetReadOnly(bool readOnly) {
     readOnly_ = readOnly;
     if (multi_) multi_->setReadOnly(readOnly);
     if (line_) line_->setReadOnly(readOnly);
+    ShowText();
 }
 
 void EditField::SetScrollbarVertical(bool shown) {

@@ -24,6 +24,10 @@ class EditField : public QWidget, public RectControl {
     bool MultiLine() const { return multi_ != nullptr; }
     void SetMultiLine(bool multiLine);
     void SetReadOnly(bool readOnly);
+    // A one-line field that holds a path of the program's form shows
+    // ColonInName as ":" and keeps a ":" the user types as ColonInName: in a
+    // path separated by "/", a ":" is part of a name (ColonForm.h).
+    void SetHoldsPath(bool holdsPath);
     void SetScrollbarVertical(bool shown);
     void SetScrollbarHorizontal(bool shown);
 
@@ -47,6 +51,7 @@ class EditField : public QWidget, public RectControl {
     QLineEdit* line_ = nullptr;
     QPlainTextEdit* multi_ = nullptr;
     bool readOnly_ = false;
+    bool holdsPath_ = false;
     bool showing_ = false;
 };
 

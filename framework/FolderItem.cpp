@@ -1,5 +1,8 @@
 #include "framework/FolderItem.h"
 
+#include "framework/ColonForm.h"
+#include "framework/PrivateFolder.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -31,7 +34,7 @@ FolderItemPtr FolderItem::FromAbsolutePath(const QString& colonPath) {
     for (int i = 1; i < names.size(); ++i) {
         if (names[i].isEmpty()) continue;
         native += '/';
-        native += QString(names[i]).replace('/', ':');
+        native += NativeName(names[i]);
     }
     return FromNativePath(native.isEmpty() ? QStringLiteral("/") : native);
 }
@@ -46,7 +49,7 @@ QString FolderItem::AbsolutePath() const {
     const QStringList names = path_.split('/', Qt::SkipEmptyParts);
     for (int i = 0; i < names.size(); ++i) {
         if (i > 0) colon += ':';
-        colon += QString(names[i]).replace(':', '/');
+        colon += ColonFormName(names[i]);
     }
     if (!names.isEmpty() && Directory()) colon += ':';
     return colon;
@@ -54,7 +57,7 @@ QString FolderItem::AbsolutePath() const {
 
 QString FolderItem::Name() const {
     if (path_ == "/") return BootVolumeName;
-    return QString(QFileInfo(path_).fileName()).replace(':', '/');
+    return ColonFormName(QFileInfo(path_).fileName());
 }
 
 QString FolderItem::DisplayName() const {
@@ -87,7 +90,7 @@ FolderItemPtr FolderItem::Parent() const {
 }
 
 FolderItemPtr FolderItem::Child(const QString& name) const {
-    return FromNativePath(path_ + '/' + QString(name).replace('/', ':'));
+    return FromNativePath(path_ + '/' + NativeName(name));
 }
 
 bool FolderItem::SameFileAs(const FolderItem& other) const {
@@ -117,7 +120,7 @@ FolderItemPtr SpecialFolder(SpecialFolderKind kind) {
     case SpecialFolderKind::UserHome:
         return FolderItem::FromNativePath(QDir::homePath());
     case SpecialFolderKind::Temporary:
-        return FolderItem::FromNativePath(QDir::tempPath());
+        return FolderItem::FromNativePath(TemporaryFolderPath());
     }
     return nullptr;
 }

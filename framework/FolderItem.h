@@ -1,7 +1,8 @@
 #pragma once
 // Files and folders by path. The whole file system is one volume, named
 // BootVolumeName; its absolute path form is "Root:folder:name" (a folder's
-// ends with ":"), a "/" inside a name showing as ":" on disk and back.
+// ends with ":"). A ":" inside a native name stands as ColonInName in that form
+// and in Name (see ColonForm.h).
 #include <QString>
 #include <memory>
 
@@ -39,6 +40,7 @@ class FolderItem {
 
 using FolderItemPtr = std::shared_ptr<FolderItem>;
 
+// Temporary is TemporaryFolderPath (PrivateFolder.h).
 enum class SpecialFolderKind { Desktop, UserHome, Temporary };
 FolderItemPtr SpecialFolder(SpecialFolderKind kind);
 

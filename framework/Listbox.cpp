@@ -1,12 +1,27 @@
 #include "framework/Listbox.h"
 
+#include "framework/ColonForm.h"
 #include "framework/Exceptions.h"
 
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QStyledItemDelegate>
 
 namespace fw {
+
+namespace {
+
+// Shows the cells' texts as a user reads them; the cells keep them as set.
+class ShownTextDelegate : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QString displayText(const QVariant& value, const QLocale& locale) const override {
+        return ShownText(QStyledItemDelegate::displayText(value, locale));
+    }
+};
+
+} // namespace
 
 Listbox::Listbox() {
     setRootIsDecorated(false);
@@ -18,6 +33,7 @@ Listbox::Listbox() {
     setItemsExpandable(false);
     header()->setSectionResizeMode(QHeaderView::Fixed);
     header()->setStretchLastSection(false);
+    setItemDelegate(new ShownTextDelegate(this));
     connect(this, &QTreeWidget::itemSelectionChanged, this, [this] {
         if (updating_) return;
         const auto selected = selectedItems();

@@ -1,7 +1,7 @@
 #pragma once
 // A list of rows with text cells. Columns may be hidden (width 0) and widths
 // given in percent of the list's width. Only selecting from code runs Change;
-// adding and removing rows runs nothing.
+// adding and removing rows runs nothing. Cells are shown as ShownText.
 #include "framework/Control.h"
 #include "framework/MenuItem.h"
 

@@ -1,13 +1,17 @@
 #include "framework/Runtime.h"
 
 #include "framework/OpenDocument.h"
+#include "framework/SystemFont.h"
 #include "framework/Window.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QEvent>
+#include <QThread>
 #include <QTimer>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace fw {
 
@@ -19,6 +23,60 @@ bool quitRequested = false;
 bool loopRunning = false;
 int exitStatus = 0;
 std::function<void(const QString&)> unhandledHook;
+
+bool IsUserInput(const QEvent& event) {
+    switch (event.type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::InputMethod:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletRelease:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        return true;
+    case QEvent::Close:
+        return event.spontaneous(); // the close box; code may still close windows
+    default:
+        return false;
+    }
+}
+
+// Drops the user's input while a handler yields. A dialog that runs its own
+// event loop meanwhile still takes input: only the yielding loop level is held.
+class UserInputHold : public QObject {
+  public:
+    void Push() {
+        if (levels_.empty()) QCoreApplication::instance()->installEventFilter(this);
+        levels_.push_back(QThread::currentThread()->loopLevel());
+    }
+    void Pop() {
+        levels_.pop_back();
+        if (levels_.empty()) QCoreApplication::instance()->removeEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        return !levels_.empty() && levels_.back() == QThread::currentThread()->loopLevel() &&
+               IsUserInput(*event);
+    }
+
+  private:
+    std::vector<int> levels_;
+};
+
+UserInputHold* inputHold = nullptr;
+
 } // namespace
 
 void RuntimeStart(int& argc, char** argv, const AppInfo& info) {
@@ -26,6 +84,7 @@ void RuntimeStart(int& argc, char** argv, const AppInfo& info) {
     savedArgc = argc;
     if (!QCoreApplication::instance()) qtApp = std::make_unique<QApplication>(savedArgc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    ApplySystemFont();
     QCoreApplication::setApplicationName(info.name);
     QCoreApplication::setApplicationVersion(
         QString("%1.%2.%3").arg(info.majorVersion).arg(info.minorVersion).arg(info.bugVersion));
@@ -68,7 +127,10 @@ const AppInfo& RunningAppInfo() {
 }
 
 void YieldToFramework() {
+    if (!inputHold) inputHold = new UserInputHold;
+    inputHold->Push();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    inputHold->Pop();
 }
 
 void SetUnhandledExceptionHook(std::function<void(const QString&)> hook) {

@@ -28,7 +28,8 @@ bool QuitRequested();
 int RuntimeShutdown();
 const AppInfo& RunningAppInfo();
 
-// Processes pending events: other handlers, timers and threads may run.
+// Processes pending events: timers, threads, sockets and processes run on;
+// what the user does meanwhile (clicks, keys, drops, the close box) is dropped.
 void YieldToFramework();
 
 // Reports an exception that escaped a handler and ends the program.

@@ -1,5 +1,7 @@
 #include "framework/StaticText.h"
 
+#include "framework/ColonForm.h"
+
 #include <QMouseEvent>
 
 namespace fw {
@@ -11,7 +13,7 @@ StaticText::StaticText() {
 
 void StaticText::SetText(const QString& text) {
     text_ = text;
-    setText(QString(text).replace('\r', '\n'));
+    setText(ShownText(text).replace('\r', '\n'));
 }
 
 void StaticText::SetTextAlign(TextAlign align) {

@@ -14,6 +14,7 @@ class StaticText : public QLabel, public RectControl {
     QWidget* Widget() override { return this; }
 
     QString Text() const { return text_; }
+    // Shown with ColonInName as ":" (ColonForm.h); Text gives it back as set.
     void SetText(const QString& text);
     bool Bold() const { return font().bold(); }
     void SetBold(bool bold) { ApplyBold(this, bold); }

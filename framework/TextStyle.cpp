@@ -1,6 +1,7 @@
 #include "framework/TextStyle.h"
 
-#include <QApplication>
+#include "framework/SystemFont.h"
+
 #include <QFont>
 #include <QPalette>
 
@@ -20,7 +21,7 @@ void ApplyItalic(QWidget* widget, bool italic) {
 
 void ApplyTextSize(QWidget* widget, int size) {
     QFont font = widget->font();
-    font.setPointSize(size > 0 ? size : QApplication::font().pointSize());
+    font.setPixelSize(size > 0 ? size : SystemFont().pixelSize());
     widget->setFont(font);
 }
 

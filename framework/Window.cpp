@@ -243,6 +243,8 @@ void Window::FrameResized(int width, int height) {
 }
 
 void Window::FrameCloseRequested() {
+    // A window without a close box cannot be closed by the user.
+    if (!closeButton_) return;
     Dispatch(this, [this] { Close(); });
 }
 

@@ -52,6 +52,7 @@ class Window : public std::enable_shared_from_this<Window> {
     void SetPlacement(PlacementKind placement) { placement_ = placement; }
     void SetResizeable(bool value);
     bool Resizeable() const { return resizeable_; }
+    // Without a close box the window manager's close requests are ignored.
     void SetCloseButton(bool value) { closeButton_ = value; }
     void SetMinimizeButton(bool value) { minimizeButton_ = value; }
     void SetMaximizeButton(bool value) { maximizeButton_ = value; }

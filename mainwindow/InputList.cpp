@@ -1,3 +1,4 @@
+#include "clipedit/frmCrop.h"
 #include "download/frmYouTube.h"
 #include "engine/frmAdv.h"
 #include "framework/FileDialogs.h"
@@ -87,7 +88,8 @@ bool Window1::lstIn_ContextualMenuAction(fw::MenuItem& hitItem) {
     } else if (fw::TextEquals(hitItem.Text(), "trim")) {
         // The trim window comes with clip editing; until then nothing opens.
     } else if (fw::TextEquals(hitItem.Text(), "crop")) {
-        // The crop window likewise.
+        ::frmCrop()->inFile = lstIn->Cell(lstIn->ListIndex(), 0);
+        ::frmCrop()->setEnv();
     }
     return false;
 }

@@ -224,6 +224,7 @@ void Window1::_CreateControls0() {
     txtOut->SetBounds(124, 153, 512, 22);
     txtOut->SetLocks(true, false, true, true);
     txtOut->SetMultiLine(false);
+    txtOut->SetHoldsPath(true);
     txtOut->SetText("");
     txtOut->SetTabIndex(30);
 }

@@ -1,4 +1,5 @@
 // The single-instance getters: the open window of each class, made when none is.
+#include "clipedit/frmCrop.h"
 #include "download/frmYouTube.h"
 #include "engine/frmAdv.h"
 #include "framework/WindowRegistry.h"
@@ -10,6 +11,10 @@ std::shared_ptr<ui::Window1> Window1() {
 
 std::shared_ptr<ui::frmAdv> frmAdv() {
     return fw::SingleInstance<ui::frmAdv>("frmAdv.frmAdv");
+}
+
+std::shared_ptr<ui::frmCrop> frmCrop() {
+    return fw::SingleInstance<ui::frmCrop>("frmCrop.frmCrop");
 }
 
 std::shared_ptr<ui::frmYouTube> frmYouTube() {

@@ -1,6 +1,7 @@
 // The converter beside the program's executable: takes the program's option dialect and
 // converts with the installed ffmpeg, encoding AMR-NB itself.
 #include "AmrJob.h"
+#include "ColonNames.h"
 #include "Dialect.h"
 #include "Outcome.h"
 #include "OutputFiles.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     if (ffmpeg.empty()) return fail("no installed ffmpeg was found on PATH");
 
     Command command = parseCommand(std::vector<std::string>(argv + 1, argv + argc));
+    mapColonNames(command);
     modernize(command);
     if (command.outputs.empty()) {
         // Nothing to write (a description of the input): end as ffmpeg did.

@@ -3,6 +3,7 @@
 #include "framework/FileDialogs.h"
 #include "framework/WindowRegistry.h"
 #include "shell/FlashVIdeo.h"
+#include "support/TextFit.h"
 #include "support/Vexaro.h"
 
 #include <QApplication>
@@ -158,4 +159,11 @@ TEST_F(DownloadWindow, YouTubeShowsTheWindowModallyUntilClosed) {
     EXPECT_TRUE(closedFromInside);
     EXPECT_EQ(fw::RegisteredWindow("frmYouTube.frmYouTube"), nullptr);
     EXPECT_EQ(frmYouTube()->txtOut->Text(), "auto");
+}
+
+TEST_F(DownloadWindow, EveryTextFitsItsControlThePercentageToo) {
+    auto y = frmYouTube();
+    EXPECT_EQ(TextsThatDoNotFit(*y), QStringList());
+    y->btnDown->SetCaption("100%");
+    EXPECT_EQ(TextsThatDoNotFit(*y), QStringList());
 }

@@ -1,11 +1,15 @@
 #include "fixtures/Media.h"
 #include "framework/Application.h"
 #include "framework/MsgBox.h"
+#include "framework/OpenDocument.h"
+#include "support/TextFit.h"
 #include "support/Vexaro.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QProcess>
+#include <QStyledItemDelegate>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -20,6 +24,26 @@ QString Codec(const QString& path, const char* kind = "a") {
                             "stream=codec_name", "-of", "default=nw=1:nk=1", path});
     probe.waitForFinished(20000);
     return QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
+}
+
+// The title that ffprobe reads from a file's tags.
+QString Title(const QString& path) {
+    QProcess probe;
+    probe.start("ffprobe", {"-v", "error", "-show_entries", "format_tags=title", "-of",
+                            "default=nw=1:nk=1", path});
+    probe.waitForFinished(20000);
+    return QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
+}
+
+// The length in whole seconds that ffprobe reads, -1 when it reads none.
+int Seconds(const QString& path) {
+    QProcess probe;
+    probe.start("ffprobe", {"-v", "error", "-show_entries", "format=duration", "-of",
+                            "default=nw=1:nk=1", path});
+    probe.waitForFinished(20000);
+    bool ok = false;
+    const double seconds = QString::fromUtf8(probe.readAllStandardOutput()).toDouble(&ok);
+    return ok ? qRound(seconds) : -1;
 }
 
 // Runs the real window with the real bundled tool on files in a folder of their own.
@@ -75,6 +99,7 @@ TEST_F(ConversionRun, ThreeFilesInOneRunWithTheSecondNotMedia) {
     EXPECT_EQ(w->FilesNotOK, 1);
     EXPECT_TRUE(w->lblFail->Visible());
     EXPECT_EQ(w->lblFail->Text(), "Files failed: 1");
+    EXPECT_EQ(TextsThatDoNotFit(*w), QStringList()) << "the run's end reads whole";
     EXPECT_TRUE(w->btnOK->Enabled());
     EXPECT_TRUE(w->btnMore2->Enabled());
     EXPECT_FALSE(w->bar1->Visible());
@@ -181,4 +206,61 @@ TEST_F(ConversionRun, NamesTheCommandInterpreterCouldTripOver) {
     EXPECT_EQ(w->FilesNotOK, 0) << w->txtFail->Text().toStdString();
     EXPECT_EQ(Codec(folder + "/out/a $x `y` \"z\".mp3"), "mp3");
     EXPECT_EQ(Codec(folder + "/out/naïve 'song' ü.mp3"), "mp3");
+}
+
+// ":" is an ordinary character in a name here; a decoy x/y.wav shows a mix-up.
+class ColonNames : public ConversionRun {
+  protected:
+    void SetUp() override {
+        ConversionRun::SetUp();
+        w = StartVexaro();
+        input = fixtures::makeTone(dir.path(), "x:y.wav", 1);
+        QDir(dir.path()).mkpath("x");
+        decoy = fixtures::makeTone(dir.filePath("x"), "y.wav", 3);
+        QDir(dir.path()).mkpath("out:put");
+        ASSERT_FALSE(input.isEmpty());
+        ASSERT_FALSE(decoy.isEmpty());
+    }
+    void TearDown() override { EXPECT_EQ(Seconds(decoy), 3) << "the decoy is untouched"; }
+    // The output field as the save or folder dialog fills it.
+    void ChooseOutput(const QString& native) {
+        w->txtOut->SetText(w->PosixPath(fw::FolderItem::FromNativePath(native)->AbsolutePath()));
+    }
+    QString input, decoy;
+};
+
+TEST_F(ColonNames, OneFileIsListedConvertedAndWrittenAsItself) {
+    fw::OpenDocument(input);
+    ASSERT_EQ(w->lstIn->ListCount(), 1);
+    const QModelIndex cell = w->lstIn->model()->index(0, 0);
+    EXPECT_EQ(qobject_cast<QStyledItemDelegate*>(w->lstIn->itemDelegate())
+                  ->displayText(cell.data(), QLocale()),
+              Volumes(input))
+        << "the list shows the name with its colon";
+    EXPECT_EQ(w->popMode->ListIndex(), 1) << "detected from the name";
+
+    // The user picks a folder with a colon and types a name with one.
+    ChooseOutput(dir.filePath("out:put/a"));
+    auto* field = qobject_cast<QLineEdit*>(w->txtOut->Editor());
+    QTest::keyClick(field, Qt::Key_End);
+    QTest::keyClicks(field, ":b");
+    EXPECT_EQ(field->text(), Volumes(dir.filePath("out:put/a:b"))) << "shown with its colons";
+    ConvertAndWait();
+    EXPECT_EQ(w->FilesNotOK, 0) << w->txtFail->Text().toStdString();
+    EXPECT_EQ(Codec(dir.filePath("out:put/a:b.amr")), "amr_nb");
+    EXPECT_EQ(Seconds(dir.filePath("out:put/a:b.amr")), 1) << "the input, not the decoy";
+}
+
+TEST_F(ColonNames, SeveralFilesGoIntoAFolderNamedWithAColon) {
+    const QString recording =
+        fixtures::makeTone(dir.path(), "Recording 2024-01-01 12:30:45.wav", 2);
+    fw::OpenDocument(input);
+    fw::OpenDocument(recording);
+    ChooseOutput(dir.filePath("out:put"));
+    w->popMode->SetListIndex(3);
+    ConvertAndWait();
+    EXPECT_EQ(w->FilesNotOK, 0) << w->txtFail->Text().toStdString();
+    EXPECT_EQ(Seconds(dir.filePath("out:put/x:y.mp3")), 1);
+    EXPECT_EQ(Title(dir.filePath("out:put/x:y.mp3")), fixtures::mediaTitle) << "tags carried";
+    EXPECT_EQ(Seconds(dir.filePath("out:put/Recording 2024-01-01 12:30:45.mp3")), 2);
 }

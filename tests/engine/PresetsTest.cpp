@@ -1,6 +1,9 @@
 #include "engine/frmAdv.h"
+#include "support/TextFit.h"
 #include "support/Vexaro.h"
 
+#include <QLineEdit>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -137,6 +140,24 @@ TEST_F(Presets, LowAfterCustomCountsFromThePresetsRow) {
     EXPECT_EQ(adv->cmbAB->Text(), "96k");
 }
 
+TEST_F(Presets, AQualityPutsThePresetsBitrateBackOverATypedOne) {
+    const struct {
+        int item;
+        fw::ComboBox* field;
+        const char* medium;
+    } cases[] = {{3, adv->cmbAB, "192k"}, {8, adv->cmbVB, "700k"}};
+    for (const auto& c : cases) {
+        Choose(c.item);
+        QTest::mouseClick(w->btnMore, Qt::LeftButton);
+        EXPECT_EQ(w->cmbQual->Text(), "Custom");
+        c.field->lineEdit()->selectAll();
+        QTest::keyClicks(c.field->lineEdit(), "300k");
+        Quality(1);
+        EXPECT_EQ(c.field->Text(), c.medium) << c.item;
+        QTest::mouseClick(adv->PushButton1, Qt::LeftButton);
+    }
+}
+
 TEST_F(Presets, TheFrameSizeSwitchAfter3gpThenMp3ThenIPhone) {
     Choose(2);
     Choose(3);
@@ -218,4 +239,32 @@ TEST(SettingsWindow, DesignAndOk) {
     QTest::mouseClick(adv->PushButton1, Qt::LeftButton);
     EXPECT_FALSE(adv->Content()->isVisible());
     EXPECT_FALSE(adv->IsClosed());
+}
+
+TEST(SettingsWindow, EveryTextFitsItsControl) {
+    StartVexaro();
+    EXPECT_EQ(TextsThatDoNotFit(*frmAdv()), QStringList());
+}
+
+TEST(SettingsWindow, TheWindowManagerCanNeitherCloseNorResizeIt) {
+    auto w = StartVexaro();
+    w->popMode->SetListIndex(3);
+    QTest::mouseClick(w->btnMore, Qt::LeftButton);
+    auto adv = frmAdv();
+    ASSERT_TRUE(adv->Content()->isVisible());
+    QWindow* frame = adv->Content()->windowHandle();
+    EXPECT_FALSE(frame->flags() & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(frame->minimumSize(), QSize(466, 254));
+    EXPECT_EQ(frame->maximumSize(), QSize(466, 254));
+
+    frame->close(); // the request a title-bar close or Alt+F4 sends
+    EXPECT_TRUE(adv->Content()->isVisible());
+    EXPECT_FALSE(adv->IsClosed());
+    EXPECT_EQ(frmAdv(), adv);
+    EXPECT_EQ(adv->cmbAB->Text(), "192k");
+
+    QTest::mouseClick(adv->PushButton1, Qt::LeftButton);
+    w->Content()->windowHandle()->close();
+    EXPECT_TRUE(w->IsClosed());
+    EXPECT_TRUE(adv->IsClosed()) << "the main window takes it along";
 }

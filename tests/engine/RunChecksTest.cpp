@@ -317,3 +317,27 @@ TEST_F(RunChecks, UnreadableInput) {
     Convert();
     EXPECT_EQ(shown.takeLast(), "Input File is not readable!" + CR + "-> " + a);
 }
+
+TEST_F(RunChecks, AClickThatArrivesDuringTheChecksIsNotDelivered) {
+    List({File("a.wav"), File("b.wav"), File("c.wav")});
+    QDir(dir.path()).mkpath("out");
+    w->txtOut->SetText("/Volumes/Root" + dir.filePath("out") + "/");
+    w->popMode->SetListIndex(3);
+    // Waits for the first yield of the checks, as a second click of an impatient user.
+    const QPoint middle = w->btnConvert->rect().center();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+        QCoreApplication::postEvent(
+            w->btnConvert, new QMouseEvent(type, middle, w->btnConvert->mapToGlobal(middle),
+                                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    int clicks = 0;
+    const auto countClicks = w->btnConvert->Action;
+    w->btnConvert->Action = [&] {
+        ++clicks;
+        countClicks();
+    };
+    Convert();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(Queue().size(), 3);
+    FinishRun(3);
+    EXPECT_EQ(tool.Calls().size(), 3);
+}

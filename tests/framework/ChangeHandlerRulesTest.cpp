@@ -1,12 +1,19 @@
 // The rules every change handler relies on: a setting from code runs the
 // handler at once, the same value runs nothing, an index outside the rows
-// selects nothing, emptying leaves no selection.
+// selects nothing, emptying leaves no selection; a field set from code shows
+// the beginning of its text.
 #include "framework/CheckBox.h"
 #include "framework/ChoiceBox.h"
+#include "framework/EditField.h"
 #include "framework/Exceptions.h"
 #include "framework/Listbox.h"
 #include "framework/Slider.h"
+#include "support/QtPrinters.h"
 
+#include <QAbstractItemView>
+#include <QLineEdit>
+#include <QtTest/QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 TEST(ChangeHandlerRules, PopupMenu) {
@@ -51,6 +58,62 @@ TEST(ChangeHandlerRules, ComboBoxKeepsItsTextWhenNothingIsSelected) {
     combo.SetListIndex(5);
     EXPECT_EQ(combo.Text(), "128k") << "an index outside the rows keeps the text";
     EXPECT_EQ(runs, 1);
+}
+
+TEST(ChangeHandlerRules, SelectingTheSelectedRowAgainPutsItsTextBack) {
+    fw::ComboBox combo;
+    int runs = 0;
+    combo.Change = [&] { ++runs; };
+    combo.AddRow("96k");
+    combo.AddRow("192k");
+    combo.SetListIndex(1);
+    combo.lineEdit()->selectAll();
+    QTest::keyClicks(combo.lineEdit(), "300k");
+    EXPECT_EQ(combo.Text(), "300k");
+    EXPECT_EQ(combo.ListIndex(), 1);
+    combo.SetListIndex(1);
+    EXPECT_EQ(combo.Text(), "192k");
+    EXPECT_EQ(runs, 1) << "the handler runs only for a change";
+}
+
+// The field scrolls to its cursor: at 0 it shows the text's beginning.
+TEST(ChangeHandlerRules, ATextSetFromCodeShowsItsBeginning) {
+    const QString text = "libopencore_amrnb and a good deal more";
+    fw::ComboBox combo;
+    combo.resize(80, 28);
+    const std::pair<const char*, std::function<void()>> settings[] = {
+        {"SetText", [&] { combo.SetText(text); }},
+        {"AddRow", [&] { combo.AddRow("8000"); }},
+        {"DeleteAllRows", [&] { combo.DeleteAllRows(); }},
+        {"SetListIndex",
+         [&] {
+             combo.AddRow(text);
+             combo.SetListIndex(0);
+         }},
+        {"SetListIndex outside", [&] { combo.SetListIndex(5); }},
+        {"a row the user picks",
+         [&] {
+             combo.showPopup();
+             QAbstractItemView* list = combo.view();
+             const QRect row = list->visualRect(list->model()->index(0, 0));
+             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
+         }},
+    };
+    for (const auto& [name, set] : settings) {
+        combo.lineEdit()->setCursorPosition(3);
+        set();
+        EXPECT_EQ(combo.lineEdit()->cursorPosition(), 0) << name;
+        EXPECT_EQ(combo.Text(), text) << name;
+    }
+
+    combo.showPopup();
+    EXPECT_GE(combo.view()->viewport()->width(), combo.view()->sizeHintForColumn(0))
+        << "the list is wide enough for its rows";
+    combo.hidePopup();
+
+    fw::EditField field;
+    field.SetText(text);
+    EXPECT_EQ(static_cast<QLineEdit*>(field.Editor())->cursorPosition(), 0);
 }
 
 TEST(ChangeHandlerRules, CheckBoxSliderAndListbox) {

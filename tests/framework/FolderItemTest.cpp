@@ -1,4 +1,5 @@
 #include "framework/FolderItem.h"
+#include "framework/ColonForm.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,12 +32,31 @@ TEST(FolderItem, APathThatNamesNoVolumeGivesNil) {
     EXPECT_TRUE(FolderItem::FromAbsolutePath("root:tmp"));
 }
 
-TEST(FolderItem, ASlashInANameIsAColonOnDisk) {
+TEST(FolderItem, AColonInANativeNameSurvivesTheColonForm) {
     QTemporaryDir dir;
-    auto item = FolderItem::FromNativePath(dir.path())->Child("AC/DC");
-    EXPECT_EQ(item->NativePath(), dir.filePath("AC:DC"));
-    EXPECT_EQ(item->Name(), "AC/DC");
-    EXPECT_TRUE(item->AbsolutePath().endsWith(":AC/DC"));
+    const QString c = QString(ColonInName);
+    auto folder = FolderItem::FromNativePath(dir.path());
+    const struct {
+        QString native, colonForm;
+    } names[] = {
+        {"x:y.wav", "x" + c + "y.wav"},
+        {"Recording 2024-01-01 12:30:45.wav", "Recording 2024-01-01 12" + c + "30" + c + "45.wav"},
+        {"end:", "end" + c},
+        {"plain.mp3", "plain.mp3"},
+    };
+    for (const auto& name : names) {
+        auto item = FolderItem::FromNativePath(dir.filePath(name.native));
+        EXPECT_EQ(item->Name(), name.colonForm);
+        EXPECT_EQ(item->AbsolutePath(), folder->AbsolutePath() + name.colonForm);
+        auto again = FolderItem::FromAbsolutePath(item->AbsolutePath());
+        ASSERT_TRUE(again);
+        EXPECT_EQ(again->NativePath(), dir.filePath(name.native));
+        EXPECT_EQ(folder->Child(name.colonForm)->NativePath(), dir.filePath(name.native));
+        EXPECT_EQ(ShownText(item->Name()), name.native);
+    }
+    auto colonFolder = FolderItem::FromNativePath(dir.filePath("a:b"));
+    QDir().mkpath(colonFolder->NativePath());
+    EXPECT_TRUE(colonFolder->AbsolutePath().endsWith(":a" + c + "b:"));
 }
 
 TEST(FolderItem, TestsAndDelete) {

@@ -1,5 +1,6 @@
 #include "engine/frmAdv.h"
 #include "framework/FileDialogs.h"
+#include "framework/MsgBox.h"
 #include "shell/App.h"
 #include "shell/SupTypes.h"
 #include "support/Drop.h"
@@ -196,8 +197,16 @@ TEST_F(InputList, TheContextualMenuActsOnTheSelectedRowAndIsOnlyShownWithOne) {
 
     w->lstIn->SetListIndex(1);
     EXPECT_EQ(ContextClick("trim"), QStringList({"rm=Remove", "trim=Trim", "crop=Crop"}));
+    QStringList messages;
+    fw::SetMsgBoxResponder([&](const QString& text, int, const QString&) {
+        messages << text;
+        return fw::MsgBoxOK;
+    });
     ContextClick("crop");
-    EXPECT_EQ(w->lstIn->ListCount(), 2) << "trim and crop open nothing yet";
+    fw::SetMsgBoxResponder(nullptr);
+    EXPECT_EQ(messages, QStringList({"File not supported for cropping."}))
+        << "the crop window opened for the empty file b.mp3";
+    EXPECT_EQ(w->lstIn->ListCount(), 2);
     EXPECT_EQ(fw::OpenWindowCount(), 2);
 
     ContextClick("rm");

@@ -1,4 +1,5 @@
 #include "framework/Application.h"
+#include "framework/PrivateFolder.h"
 #include "framework/Runtime.h"
 #include "framework/SingleInstance.h"
 #include "shell/Startup.h"
@@ -7,9 +8,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QtEndian>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -66,7 +70,7 @@ TEST(OpenDocument, ASecondLaunchHandsItsFileToTheRunningWindowAndEnds) {
     ASSERT_TRUE(QFile::exists(executable));
     fw::SetExecutablePathForTesting(executable);
     // A crashed earlier run left its socket behind; it does not stop this one.
-    LeaveStaleSocket(QDir::tempPath() + "/" + fw::SingleInstanceName());
+    LeaveStaleSocket(fw::SingleInstanceName());
     auto w = StartVexaro();
     ASSERT_TRUE(fw::BecomeSingleInstance()) << "this process is the running instance";
 
@@ -82,4 +86,55 @@ TEST(OpenDocument, ASecondLaunchHandsItsFileToTheRunningWindowAndEnds) {
     EXPECT_EQ(w->lstIn->List(0), "/Volumes/Root" + clip);
     EXPECT_EQ(w->txtOut->Text(), "/Volumes/Root" + dir.filePath("my clip"));
     EXPECT_EQ(fw::OpenWindowCount(), 2) << "no second window here";
+}
+
+TEST(OpenDocument, TheHandOverSocketIsPrivateAndDropsClientsThatSendGarbage) {
+    QTemporaryDir dir;
+    qunsetenv("XDG_RUNTIME_DIR");
+    qputenv("TMPDIR", QFile::encodeName(dir.path())); // later launches inherit it
+    const QString executable = QCoreApplication::applicationDirPath() + "/vexaro";
+    fw::SetExecutablePathForTesting(executable);
+    auto w = StartVexaro();
+    ASSERT_TRUE(fw::BecomeSingleInstance());
+    const QString socket = fw::SingleInstanceName();
+    ASSERT_TRUE(QFileInfo(socket).exists()) << socket.toStdString();
+    EXPECT_TRUE(fw::IsPrivateFolder(QFileInfo(socket).path()));
+    EXPECT_EQ(QFileInfo(socket).path(), dir.filePath("Vexaro-" + QString::number(geteuid())));
+
+    const QString clip = Touch(dir.filePath("clip.3gp"));
+    const auto length = [](quint32 n) {
+        QByteArray head(4, '\0');
+        qToBigEndian(n, head.data());
+        return head;
+    };
+    const struct {
+        const char* what;
+        QByteArray message;
+    } garbage[] = {
+        {"an endless message", length(0xFFFFFFFF) + QByteArray(64 * 1024, 'x')},
+        {"a message over the limit", length(fw::HandOverMessageLimit + 1)},
+        {"a relative name", length(6) + QByteArray("clip\0\0", 6)},
+        {"no UTF-8", length(3) + QByteArray("/\xff\0", 3)},
+        {"no end mark", length(clip.size()) + clip.toUtf8()},
+        {"an unfinished message, then silence", length(100) + "/a"},
+    };
+    for (const auto& g : garbage) {
+        QLocalSocket client;
+        client.connectToServer(socket);
+        ASSERT_TRUE(client.waitForConnected(1000)) << g.what;
+        client.write(g.message);
+        EXPECT_TRUE(WaitUntil([&] { return client.state() == QLocalSocket::UnconnectedState; },
+                              fw::HandOverIdleTime + 3000))
+            << g.what;
+        EXPECT_TRUE(client.readAll().isEmpty()) << g.what << ": not taken";
+    }
+    EXPECT_EQ(w->lstIn->ListCount(), 0);
+
+    QProcess later;
+    later.start(executable, {clip});
+    ASSERT_TRUE(WaitUntil(
+        [&] { return w->lstIn->ListCount() == 1 && later.state() == QProcess::NotRunning; },
+        15000));
+    EXPECT_EQ(later.exitCode(), 0);
+    EXPECT_EQ(w->lstIn->List(0), "/Volumes/Root" + clip);
 }

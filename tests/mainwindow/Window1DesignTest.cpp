@@ -1,3 +1,4 @@
+#include "support/TextFit.h"
 #include "support/Vexaro.h"
 
 #include <QHeaderView>
@@ -167,4 +168,9 @@ TEST(Window1Design, ThePanelKeepsTheWindowsSizeAndItsChildrenFollowIt) {
     }
     EXPECT_EQ(w->bar1->Width(), 639 + 736 - 723) << "the bars stretch with the panel";
     EXPECT_EQ(w->btnOK->Left(), 500 + 736 - 723 - 13) << "the buttons keep to its right edge";
+}
+
+TEST(Window1Design, EveryTextFitsItsControlTheProgressPanelsToo) {
+    auto w = StartVexaro();
+    EXPECT_EQ(TextsThatDoNotFit(*w), QStringList());
 }

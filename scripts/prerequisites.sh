@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs what Vexaro needs on this machine and is missing: the Debian
+# packages and the /Volumes/Root link; both need root once. Run it, or source
+# it from a script at the top of the repository.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev
+          ffmpeg libopencore-amrnb-dev fonts-dejavu-core fonts-liberation
+          xdg-utils)
+
+. scripts/as_root.sh
+
+installed=$( (dpkg-query -W -f='${db:Status-Abbrev}|${Package}\n' "${packages[@]}" 2>/dev/null || true) |
+            sed -n 's/^ii *|//p')
+missing=()
+for p in "${packages[@]}"; do
+  [[ $'\n'$installed$'\n' == *$'\n'"$p"$'\n'* ]] || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get update
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+# The whole file system is the volume "Root", reachable at /Volumes/Root.
+if [ "$(readlink /Volumes/Root 2>/dev/null)" != "/" ]; then
+  as_root sh -c 'mkdir -p /Volumes && ln -sfn / /Volumes/Root'
+fi
