@@ -1,5 +1,6 @@
 // The single-instance getters: the open window of each class, made when none is.
 #include "clipedit/frmCrop.h"
+#include "download/frmYouTube.h"
 #include "engine/frmAdv.h"
 #include "framework/WindowRegistry.h"
 #include "mainwindow/Window1.h"
@@ -14,4 +15,8 @@ std::shared_ptr<ui::frmAdv> frmAdv() {
 
 std::shared_ptr<ui::frmCrop> frmCrop() {
     return fw::SingleInstance<ui::frmCrop>("frmCrop.frmCrop");
+}
+
+std::shared_ptr<ui::frmYouTube> frmYouTube() {
+    return fw::SingleInstance<ui::frmYouTube>("frmYouTube.frmYouTube");
 }
