@@ -1,11 +1,23 @@
 #pragma once
-// An HTTP client control. Its events carry an answer's status, headers and body.
+// An HTTP client control: one plain HTTP/1.0 GET at a time, with no redirect
+// followed. The answer is complete when the server closes the connection; it
+// arrives as PageReceived (status, headers, body), or, for a Get with a file,
+// as DownloadComplete once the body has been written into the file as it came.
+// ReceiveProgress follows every piece of body with the Content-length total
+// (0 when the answer has none). A new Get abandons a running one.
 #include "framework/Control.h"
 #include "framework/FolderItem.h"
 
+#include <QByteArray>
+#include <QHostAddress>
 #include <QObject>
 #include <QString>
+#include <cstdint>
 #include <functional>
+#include <memory>
+
+class QFile;
+class QTcpSocket;
 
 namespace fw {
 
@@ -13,6 +25,7 @@ namespace fw {
 class InternetHeaders {
   public:
     explicit InternetHeaders(const QString& source = QString()) : source_(source) {}
+    // The raw header block, status line included.
     QString Source() const { return source_; }
     // The value of the named header; empty when it is absent.
     QString Value(const QString& name) const;
@@ -24,7 +37,25 @@ class InternetHeaders {
 class HTTPSocket : public QObject, public Control {
     Q_OBJECT
   public:
+    // Error codes: 1 is only ever a file that cannot be created; a connection
+    // that fails gives ConnectionErrorBase plus the toolkit's socket error.
+    enum {
+        FileNotCreated = 1,
+        ConnectionErrorBase = 100,
+        AnswerMalformed = 200,  // no status line, or a header block without end
+        AnswerIncomplete = 201, // closed before its Content-length was reached
+        AnswerTooLarge = 202,   // a page answer beyond PageLimit
+        FileNotWritten = 203,   // the file could not take the body (disk full)
+    };
+    // The most a page answer's body may hold; a file answer has no limit.
+    static constexpr int64_t PageLimit = 64 * 1024 * 1024;
+    // The most a header block may hold.
+    static constexpr int HeaderLimit = 64 * 1024;
+
+    HTTPSocket();
+    ~HTTPSocket() override;
     QObject* Object() override { return this; }
+    void Detach() override;
 
     QString Address() const { return address_; }
     void SetAddress(const QString& address) { address_ = address; }
@@ -33,19 +64,54 @@ class HTTPSocket : public QObject, public Control {
     bool Yield() const { return yield_; }
     void SetYield(bool yield) { yield_ = yield; }
 
+    void Get(const QString& url);
+    // The body goes into file, created or emptied; when it cannot be, Error
+    // with code 1 is raised before Get returns and no request is sent.
+    void Get(const QString& url, FolderItemPtr file);
+    // Ends a running request; no event follows.
+    void Close();
+    bool IsConnected() const { return socket_ != nullptr; }
+
     std::function<void(const QString& url, int status, const InternetHeaders& headers,
                        const QString& body)>
         PageReceived;
     std::function<void(int code)> Error;
-    std::function<void(int received, int total, const QString& piece)> ReceiveProgress;
+    std::function<void(int64_t received, int64_t total, const QByteArray& piece)> ReceiveProgress;
     std::function<void(const QString& url, int status, const InternetHeaders& headers,
                        FolderItemPtr file)>
         DownloadComplete;
 
   private:
+    void Start(const QString& url);
+    void TakeBytes();
+    bool TakeHeader();
+    void TakeBody(QByteArray piece);
+    void Finish();
+    void Fail(int code);
+
     QString address_;
     int port_ = 0;
     bool yield_ = false;
+
+    // The running request.
+    QTcpSocket* socket_ = nullptr;
+    std::unique_ptr<QFile> file_;
+    FolderItemPtr fileItem_;
+    QString url_;
+    QByteArray header_;
+    bool headerDone_ = false;
+    int status_ = 0;
+    InternetHeaders headers_;
+    QByteArray body_;
+    int64_t received_ = 0;
+    int64_t total_ = 0;
+    int64_t expected_ = -1; // the Content-length, -1 when absent or unreadable
+    // Counts requests, so that a handler that starts another one ends this one's work.
+    uint64_t request_ = 0;
 };
+
+// Tests send every request for host to a server of their own.
+void MapHostForTesting(const QString& host, const QHostAddress& address, quint16 port);
+void ClearHostMapForTesting();
 
 } // namespace fw

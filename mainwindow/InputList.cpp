@@ -1,5 +1,6 @@
 #include "clipedit/frmCrop.h"
 #include "clipedit/frmTrim.h"
+#include "download/frmYouTube.h"
 #include "engine/frmAdv.h"
 #include "framework/FileDialogs.h"
 #include "framework/Runtime.h"
@@ -110,7 +111,8 @@ void Window1::btnMore_Action() {
 // The About window is not built yet.
 void Window1::btnAbout_Action() {}
 
-// The download window is not built yet.
-void Window1::btnYouTibe_Action() {}
+void Window1::btnYouTibe_Action() {
+    ::frmYouTube()->ShowModal();
+}
 
 } // namespace ui

@@ -1,6 +1,7 @@
 // The single-instance getters: the open window of each class, made when none is.
 #include "clipedit/frmCrop.h"
 #include "clipedit/frmTrim.h"
+#include "download/frmYouTube.h"
 #include "engine/frmAdv.h"
 #include "framework/WindowRegistry.h"
 #include "mainwindow/Window1.h"
@@ -19,4 +20,8 @@ std::shared_ptr<ui::frmCrop> frmCrop() {
 
 std::shared_ptr<ui::frmTrim> frmTrim() {
     return fw::SingleInstance<ui::frmTrim>("frmTrim.frmTrim");
+}
+
+std::shared_ptr<ui::frmYouTube> frmYouTube() {
+    return fw::SingleInstance<ui::frmYouTube>("frmYouTube.frmYouTube");
 }

@@ -1,0 +1,391 @@
+#include "framework/HTTPSocket.h"
+#include "framework/Window.h"
+#include "support/LoopbackServer.h"
+#include "support/Vexaro.h"
+
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <condition_variable>
+#include <gtest/gtest.h>
+
+using fw::HTTPSocket;
+
+namespace {
+
+const QString kHost = "www.server.example";
+
+// Every event the socket raised, in order.
+class Holder : public fw::Window {
+  public:
+    HTTPSocket* http = nullptr;
+    QStringList events;
+    int status = 0;
+    fw::InternetHeaders headers;
+    QString body;
+    QString url;
+    fw::FolderItemPtr file;
+    int errorCode = 0;
+    std::vector<std::pair<int64_t, int64_t>> progress;
+    std::function<void(int64_t)> onProgress;
+    std::function<void()> onEnd;
+
+    bool Ended() const { return !events.isEmpty(); }
+
+  protected:
+    void CreateControls() override {
+        http = NewControl<HTTPSocket>("HTTP");
+        http->PageReceived = [this](const QString& u, int s, const fw::InternetHeaders& h,
+                                    const QString& b) {
+            events << "page";
+            url = u, status = s, headers = h, body = b;
+            if (onEnd) onEnd();
+        };
+        http->DownloadComplete = [this](const QString& u, int s, const fw::InternetHeaders& h,
+                                        fw::FolderItemPtr f) {
+            events << "complete";
+            url = u, status = s, headers = h, file = f;
+            if (onEnd) onEnd();
+        };
+        http->Error = [this](int code) {
+            events << "error";
+            errorCode = code;
+            if (onEnd) onEnd();
+        };
+        http->ReceiveProgress = [this](int64_t received, int64_t total, const QByteArray&) {
+            progress.emplace_back(received, total);
+            if (onProgress) onProgress(received);
+        };
+    }
+};
+
+std::shared_ptr<Holder> MakeHolder() {
+    auto holder = std::make_shared<Holder>();
+    holder->Construct();
+    return holder;
+}
+
+// Runs the event loop until the socket's first final event or the time-out.
+bool RunUntilEnded(Holder& h, int milliseconds = 5000) {
+    QEventLoop loop;
+    h.onEnd = [&] { loop.quit(); };
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    if (!h.Ended()) loop.exec();
+    h.onEnd = nullptr;
+    return h.Ended();
+}
+
+// A server that reads the request, sends answer and closes.
+LoopbackServer::Script Answer(const QByteArray& answer, QByteArray* request = nullptr) {
+    return [=](ServerConnection& c) {
+        const QByteArray head = c.ReadRequest();
+        if (request) *request = head;
+        c.Send(answer);
+    };
+}
+
+QString Url(const QString& path) {
+    return "http://" + kHost + path;
+}
+
+} // namespace
+
+TEST(HTTPSocket, TheRequestIsPlainHttp10WithHostAcceptAndLanguageOnly) {
+    struct Case {
+        QString address;
+        QByteArray requestHead;
+    };
+    const QByteArray common = "Accept: */*\r\nAccept-Language: en\r\n\r\n";
+    const Case cases[] = {
+        {Url("/updates/vxrmac.txt"),
+         "GET /updates/vxrmac.txt HTTP/1.0\r\nHost: www.server.example\r\n" + common},
+        {kHost, "GET / HTTP/1.0\r\nHost: www.server.example\r\n" + common},
+        {"https://" + kHost + ":8080/a?b=c&d=e#part",
+         "GET /a?b=c&d=e HTTP/1.0\r\nHost: www.server.example:8080\r\n" + common},
+        // Nothing in an address can add a header or split the request line.
+        {kHost + "/get_video?video_id=a b&t=x\r\nX-Evil: 1",
+         "GET /get_video?video_id=a%20b&t=x%0D%0AX-Evil:%201 HTTP/1.0\r\n"
+         "Host: www.server.example\r\n" +
+             common},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.address.toStdString());
+        QByteArray request;
+        {
+            LoopbackServer server(Answer("HTTP/1.0 200 OK\r\n\r\nok", &request));
+            server.ServeHost(kHost);
+            auto h = MakeHolder();
+            h->http->Get(c.address);
+            ASSERT_TRUE(RunUntilEnded(*h));
+            EXPECT_EQ(h->events, QStringList{"page"});
+            EXPECT_EQ(h->url, c.address);
+            EXPECT_EQ(h->body, "ok");
+        }
+        EXPECT_EQ(request, c.requestHead);
+    }
+}
+
+TEST(HTTPSocket, APageArrivesWholeWithItsStatusHeadersAndProgress) {
+    struct Case {
+        const char* name;
+        QByteArray answer;
+        QString body;
+        int64_t total;
+    };
+    const QByteArray body = "153http://www.server.example/get\r\n";
+    const QByteArray length = "Content-Length: " + QByteArray::number(body.size());
+    const Case cases[] = {
+        {"with length", "HTTP/1.0 200 OK\r\n" + length + "\r\n\r\n" + body, body, body.size()},
+        {"without length", "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n\r\n" + body, body, 0},
+        {"bare line breaks", "HTTP/1.0 200 OK\n" + length + "\n\n" + body, body, body.size()},
+        {"letters for a length", "HTTP/1.0 200 OK\r\nContent-Length: many\r\n\r\n" + body, body, 0},
+        {"negative length", "HTTP/1.0 200 OK\r\nContent-Length: -5\r\n\r\n" + body, body, 0},
+        {"too short a length", "HTTP/1.0 200 OK\r\nContent-Length: 6\r\n\r\n" + body, "153htt", 6},
+        {"empty body", "HTTP/1.0 404 Not Found\r\n\r\n", "", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoopbackServer server(Answer(c.answer));
+        server.ServeHost(kHost);
+        auto h = MakeHolder();
+        h->http->Get(Url("/updates/vxrmac.txt"));
+        ASSERT_TRUE(RunUntilEnded(*h));
+        ASSERT_EQ(h->events, QStringList{"page"}) << h->errorCode;
+        EXPECT_EQ(h->body, c.body);
+        EXPECT_EQ(h->status, c.answer.mid(9, 3).toInt());
+        EXPECT_TRUE(h->headers.Source().startsWith(c.answer.left(12)));
+        for (const auto& [received, total] : h->progress)
+            EXPECT_EQ(total, c.total);
+        if (!c.body.isEmpty()) EXPECT_EQ(h->progress.back().first, c.body.size());
+    }
+}
+
+TEST(HTTPSocket, ARedirectArrivesAsAnAnswerAndIsNotFollowed) {
+    LoopbackServer server(Answer("HTTP/1.0 303 See Other\r\nLocation: http://" + kHost.toUtf8() +
+                                 "/video.flv\r\nContent-Length: 0\r\n\r\n"));
+    server.ServeHost(kHost);
+    auto h = MakeHolder();
+    h->http->Get(Url("/get_video?video_id=abc&t=xyz"));
+    ASSERT_TRUE(RunUntilEnded(*h));
+    EXPECT_EQ(h->events, QStringList{"page"});
+    EXPECT_EQ(h->status, 303);
+    EXPECT_TRUE(h->headers.Source().startsWith("HTTP/1.0 303 See Other\r\nLocation:"));
+    EXPECT_EQ(h->headers.Value("location"), Url("/video.flv"));
+    EXPECT_EQ(h->headers.Value("Set-Cookie"), "");
+    EXPECT_EQ(server.Connections(), 1);
+}
+
+// The server sends the next piece only after the test has seen the last one
+// on disk.
+TEST(HTTPSocket, AFileIsWrittenAsItArrives) {
+    const QByteArray piece(100000, 'v');
+    std::mutex mutex;
+    std::condition_variable changed;
+    int64_t seen = 0;
+    LoopbackServer server([&](ServerConnection& c) {
+        c.ReadRequest();
+        c.Send("HTTP/1.0 200 OK\r\nContent-Length: 300000\r\n\r\n");
+        for (int i = 1; i <= 3; ++i) {
+            c.Send(piece);
+            std::unique_lock<std::mutex> lock(mutex);
+            if (!changed.wait_for(lock, std::chrono::seconds(5),
+                                  [&] { return seen >= i * piece.size(); }))
+                return;
+        }
+    });
+    server.ServeHost(kHost);
+    QTemporaryDir dir;
+    auto h = MakeHolder();
+    std::vector<int64_t> onDisk;
+    h->onProgress = [&](int64_t received) {
+        onDisk.push_back(QFileInfo(dir.filePath("v.flv")).size());
+        std::lock_guard<std::mutex> lock(mutex);
+        seen = received;
+        changed.notify_all();
+    };
+    auto target = fw::FolderItem::FromNativePath(dir.filePath("v.flv"));
+    h->http->Get(Url("/v.flv"), target);
+    ASSERT_TRUE(RunUntilEnded(*h));
+    ASSERT_EQ(h->events, QStringList{"complete"});
+    EXPECT_EQ(h->file, target);
+    EXPECT_EQ(h->status, 200);
+    ASSERT_FALSE(h->progress.empty());
+    for (size_t i = 0; i < h->progress.size(); ++i) {
+        EXPECT_EQ(onDisk[i], h->progress[i].first) << "the file holds every piece reported";
+        EXPECT_EQ(h->progress[i].second, 300000);
+    }
+    EXPECT_EQ(h->progress.back().first, 300000);
+    QFile written(dir.filePath("v.flv"));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), piece + piece + piece);
+}
+
+TEST(HTTPSocket, AFileThatCannotBeCreatedIsErrorOneInsideTheCallWithNoRequest) {
+    QTemporaryDir dir;
+    LoopbackServer server(Answer("HTTP/1.0 200 OK\r\n\r\nok"));
+    server.ServeHost(kHost);
+    auto h = MakeHolder();
+    QFile(dir.filePath("plain")).open(QIODevice::WriteOnly);
+    const QString targets[] = {dir.path(), dir.filePath("missing/v.flv"),
+                               dir.filePath("plain/v.flv")};
+    for (const QString& target : targets) {
+        SCOPED_TRACE(target.toStdString());
+        h->events.clear();
+        h->http->Get(Url("/v.flv"), fw::FolderItem::FromNativePath(target));
+        EXPECT_EQ(h->events, QStringList{"error"}) << "raised before Get returned";
+        EXPECT_EQ(h->errorCode, HTTPSocket::FileNotCreated);
+    }
+    h->events.clear();
+    h->http->Get(Url("/after"));
+    ASSERT_TRUE(RunUntilEnded(*h));
+    EXPECT_EQ(server.Connections(), 1) << "only the last Get reached the server";
+}
+
+TEST(HTTPSocket, AFailedConnectionIsAnErrorOtherThanOne) {
+    quint16 closedPort = 0;
+    { // a port on which nothing listens any more
+        LoopbackServer gone([](ServerConnection&) {});
+        closedPort = gone.Port();
+    }
+    fw::MapHostForTesting("refused.example", QHostAddress(QHostAddress::LocalHost), closedPort);
+    struct Case {
+        QString address;
+        int code;
+    };
+    const Case cases[] = {
+        {"http://refused.example/", HTTPSocket::ConnectionErrorBase + 0},
+        {"http://bad host/", HTTPSocket::ConnectionErrorBase + 2},
+        {"http://refused.example:99999/", HTTPSocket::ConnectionErrorBase + 2},
+        {"", HTTPSocket::ConnectionErrorBase + 2},
+    };
+    auto h = MakeHolder();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.address.toStdString());
+        h->events.clear();
+        h->http->Get(c.address);
+        EXPECT_TRUE(h->events.isEmpty()) << "the request runs after the call";
+        ASSERT_TRUE(RunUntilEnded(*h));
+        EXPECT_EQ(h->events, QStringList{"error"});
+        EXPECT_EQ(h->errorCode, c.code);
+    }
+    fw::ClearHostMapForTesting();
+}
+
+TEST(HTTPSocket, ANewGetAbandonsTheRunningOne) {
+    std::atomic<int> abandoned{0};
+    LoopbackServer server([&](ServerConnection& c) {
+        const QByteArray target = RequestTarget(c.ReadRequest());
+        if (target == "/fast") {
+            c.Send("HTTP/1.0 200 OK\r\n\r\nfast");
+        } else {
+            c.Send("HTTP/1.0 200 OK\r\nContent-Length: 10\r\n\r\nslow");
+            if (c.WaitForClientClose()) ++abandoned;
+        }
+    });
+    server.ServeHost(kHost);
+    QTemporaryDir dir;
+    auto h = MakeHolder();
+    h->http->Get(Url("/slow"));
+    ASSERT_TRUE(WaitUntil([&] { return !h->progress.empty(); }));
+    h->http->Get(Url("/slow"), fw::FolderItem::FromNativePath(dir.filePath("v.flv")));
+    ASSERT_TRUE(WaitUntil([&] { return h->progress.size() == 2; }));
+    h->http->Get(Url("/fast"));
+    ASSERT_TRUE(RunUntilEnded(*h));
+    EXPECT_EQ(h->events, QStringList{"page"});
+    EXPECT_EQ(h->url, Url("/fast"));
+    EXPECT_EQ(h->body, "fast");
+    EXPECT_TRUE(WaitUntil([&] { return abandoned == 2; })) << "both connections closed";
+}
+
+TEST(HTTPSocket, BadAnswersEndInOneErrorWithoutAPage) {
+    struct Case {
+        const char* name;
+        std::function<void(ServerConnection&)> answer;
+        int code;
+    };
+    // Sends until the client stops taking bytes.
+    auto endless = [](const QByteArray& head, const QByteArray& filler) {
+        return [=](ServerConnection& c) {
+            c.Send(head);
+            while (c.Send(filler)) {
+            }
+        };
+    };
+    const Case cases[] = {
+        {"closed at once", [](ServerConnection&) {}, HTTPSocket::AnswerMalformed},
+        {"header without end",
+         [](ServerConnection& c) { c.Send("HTTP/1.0 200 OK\r\nContent-Type: text"); },
+         HTTPSocket::AnswerMalformed},
+        {"header that never ends", endless("HTTP/1.0 200 OK\r\n", "X-Pad: aaaaaaaaaa\r\n"),
+         HTTPSocket::AnswerMalformed},
+        {"no status line", [](ServerConnection& c) { c.Send("hello\r\n\r\nbody"); },
+         HTTPSocket::AnswerMalformed},
+        {"shorter than its length",
+         [](ServerConnection& c) { c.Send("HTTP/1.0 200 OK\r\nContent-Length: 1000\r\n\r\nabc"); },
+         HTTPSocket::AnswerIncomplete},
+        {"page that never stops", endless("HTTP/1.0 200 OK\r\n\r\n", QByteArray(1 << 20, 'x')),
+         HTTPSocket::AnswerTooLarge},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoopbackServer server([&](ServerConnection& connection) {
+            connection.ReadRequest();
+            c.answer(connection);
+        });
+        server.ServeHost(kHost);
+        auto h = MakeHolder();
+        h->http->Get(Url("/page"));
+        ASSERT_TRUE(RunUntilEnded(*h, 20000));
+        EXPECT_EQ(h->events, QStringList{"error"});
+        EXPECT_EQ(h->errorCode, c.code);
+        EXPECT_FALSE(h->http->IsConnected());
+    }
+}
+
+TEST(HTTPSocket, AFileThatCannotTakeTheBodyEndsInAnErrorNotInCompletion) {
+    LoopbackServer server(Answer("HTTP/1.0 200 OK\r\n\r\n" + QByteArray(300000, 'v')));
+    server.ServeHost(kHost);
+    auto h = MakeHolder();
+    h->http->Get(Url("/v.flv"), fw::FolderItem::FromNativePath("/dev/full"));
+    ASSERT_TRUE(RunUntilEnded(*h));
+    EXPECT_EQ(h->events, QStringList{"error"});
+    EXPECT_EQ(h->errorCode, HTTPSocket::FileNotWritten);
+}
+
+TEST(HTTPSocket, ByteCountsStayRightBeyondTwoGibibytes) {
+    const int64_t size = (int64_t(1) << 31) + 3 * 1000 * 1000;
+    LoopbackServer server([&](ServerConnection& c) {
+        c.ReadRequest();
+        c.Send("HTTP/1.0 200 OK\r\nContent-Length: " + QByteArray::number(qint64(size)) +
+               "\r\n\r\n");
+        const QByteArray block(1 << 20, '\0');
+        for (int64_t sent = 0; sent < size; sent += block.size())
+            if (!c.Send(block.left(int(std::min<int64_t>(block.size(), size - sent))))) return;
+    });
+    server.ServeHost(kHost);
+    auto h = MakeHolder();
+    h->http->Get(Url("/big.flv"), fw::FolderItem::FromNativePath("/dev/null"));
+    ASSERT_TRUE(RunUntilEnded(*h, 60000));
+    EXPECT_EQ(h->events, QStringList{"complete"});
+    ASSERT_FALSE(h->progress.empty());
+    EXPECT_EQ(h->progress.back(), std::make_pair(size, size));
+}
+
+TEST(HTTPSocket, AnAnswersHandlerMayStartTheNextRequest) {
+    LoopbackServer server([](ServerConnection& c) {
+        c.Send("HTTP/1.0 200 OK\r\n\r\n" + RequestTarget(c.ReadRequest()));
+    });
+    server.ServeHost(kHost);
+    auto h = MakeHolder();
+    QStringList bodies;
+    h->http->PageReceived = [&](const QString&, int, const fw::InternetHeaders&,
+                                const QString& body) {
+        bodies << body;
+        if (bodies.size() == 1) h->http->Get(Url("/second"));
+    };
+    h->http->Get(Url("/first"));
+    ASSERT_TRUE(WaitUntil([&] { return bodies.size() == 2; }));
+    EXPECT_EQ(bodies, QStringList({"/first", "/second"}));
+}
