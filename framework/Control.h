@@ -21,6 +21,9 @@ class Control {
     virtual QObject* Object() = 0;
     // Called when the window goes: no handler of the control runs any more.
     virtual void Detach();
+    // Called when the window has created its controls and given them their
+    // handlers.
+    virtual void HandlersInstalled() {}
 
   protected:
     // Runs an event handler of this control from the toolkit's event loop.

@@ -1,4 +1,5 @@
 #include "clipedit/frmCrop.h"
+#include "clipedit/frmTrim.h"
 #include "download/frmYouTube.h"
 #include "engine/frmAdv.h"
 #include "framework/FileDialogs.h"
@@ -86,7 +87,9 @@ bool Window1::lstIn_ContextualMenuAction(fw::MenuItem& hitItem) {
     if (fw::TextEquals(hitItem.Name(), "rm")) {
         lstIn_DoubleClick();
     } else if (fw::TextEquals(hitItem.Text(), "trim")) {
-        // The trim window comes with clip editing; until then nothing opens.
+        auto trim = ::frmTrim();
+        trim->inFIle = lstIn->Cell(lstIn->ListIndex(), 0);
+        trim->setDur();
     } else if (fw::TextEquals(hitItem.Text(), "crop")) {
         ::frmCrop()->inFile = lstIn->Cell(lstIn->ListIndex(), 0);
         ::frmCrop()->setEnv();

@@ -78,7 +78,7 @@ TEST(DurationProbe, ProbeThatDoesNotEndCountsAsNoDuration) {
     QDir(dir.path()).mkpath("bin");
     QFile script(dir.filePath("bin/ffmpeg"));
     ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-    script.write("#!/bin/sh\necho '  Duration: 00:00:05.00'\nexec sleep 30\n");
+    script.write("#!/bin/sh\necho '  Duration: 00:00:05.00'\nexec sleep 5\n");
     script.close();
     script.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
     auto w = StartVexaro();

@@ -196,16 +196,16 @@ TEST_F(InputList, TheContextualMenuActsOnTheSelectedRowAndIsOnlyShownWithOne) {
     EXPECT_EQ(w->lstIn->ListCount(), 2);
 
     w->lstIn->SetListIndex(1);
-    EXPECT_EQ(ContextClick("trim"), QStringList({"rm=Remove", "trim=Trim", "crop=Crop"}));
     QStringList messages;
     fw::SetMsgBoxResponder([&](const QString& text, int, const QString&) {
         messages << text;
         return fw::MsgBoxOK;
     });
+    EXPECT_EQ(ContextClick("trim"), QStringList({"rm=Remove", "trim=Trim", "crop=Crop"}));
     ContextClick("crop");
-    fw::SetMsgBoxResponder(nullptr);
-    EXPECT_EQ(messages, QStringList({"File not supported for cropping."}))
-        << "the crop window opened for the empty file b.mp3";
+    EXPECT_EQ(messages, QStringList({"File not supported for trimming.",
+                                     "File not supported for cropping."}))
+        << "the trim and crop windows opened for the empty file b.mp3";
     EXPECT_EQ(w->lstIn->ListCount(), 2);
     EXPECT_EQ(fw::OpenWindowCount(), 2);
 
