@@ -119,7 +119,7 @@ void RectControl::SetFocus() {
 
 void RectControl::Refresh(bool eraseBackground) {
     if (eraseBackground) Widget()->setAttribute(Qt::WA_OpaquePaintEvent, false);
-    Widget()->update();
+    Widget()->repaint();
 }
 
 } // namespace fw

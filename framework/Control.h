@@ -21,6 +21,9 @@ class Control {
     virtual QObject* Object() = 0;
     // Called when the window goes: no handler of the control runs any more.
     virtual void Detach();
+    // Called when the window has created its controls and given them their
+    // handlers.
+    virtual void HandlersInstalled() {}
 
   protected:
     // Runs an event handler of this control from the toolkit's event loop.
@@ -66,6 +69,7 @@ class RectControl : public Control {
     void SetTabIndex(int index) { tabIndex_ = index; }
 
     void SetFocus();
+    // Paints the control at once, before returning.
     void Refresh(bool eraseBackground = true);
 
     // The control that holds this one, or nil for a control of the window itself.

@@ -2,6 +2,7 @@
 
 #include "framework/ColonForm.h"
 
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -35,6 +36,8 @@ void EditField::SetMultiLine(bool multiLine) {
         connect(line_, &QLineEdit::textEdited, this,
                 [this](const QString& text) { text_ = holdsPath_ ? ColonFormName(text) : text; });
     }
+    Editor()->installEventFilter(this);
+    if (multi_) multi_->viewport()->installEventFilter(this);
     setFocusProxy(Editor());
     Editor()->setGeometry(rect());
     Editor()->show();
@@ -89,6 +92,24 @@ void EditField::resizeEvent(QResizeEvent* event) {
 void EditField::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
     if (QWidget* editor = Editor()) editor->setFocus();
+}
+
+bool EditField::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::ContextMenu || !ConstructContextualMenu)
+        return QWidget::eventFilter(watched, event);
+    auto* click = static_cast<QContextMenuEvent*>(event);
+    ContextClick(mapFromGlobal(click->globalPos()), click->globalPos());
+    return true;
+}
+
+void EditField::ContextClick(QPoint at, QPoint globalAt) {
+    MenuItem base;
+    Raise([&] { ConstructContextualMenu(base, at.x(), at.y()); });
+    MenuItem* chosen = ShowContextualMenu(base, globalAt);
+    if (!chosen) return;
+    Raise([&] {
+        if (ContextualMenuAction) ContextualMenuAction(*chosen);
+    });
 }
 
 } // namespace fw

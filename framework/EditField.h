@@ -2,8 +2,10 @@
 // A text field of one line or several. Its text is kept exactly as set (line
 // breaks included); what the user types replaces it.
 #include "framework/Control.h"
+#include "framework/MenuItem.h"
 
 #include <QWidget>
+#include <functional>
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -32,11 +34,18 @@ class EditField : public QWidget, public RectControl {
     // The toolkit editor, for tests that type into it.
     QWidget* Editor() const;
 
+    // A contextual click: the handler fills the empty base menu; a menu
+    // without items is not shown. Without a handler the editor's own menu shows.
+    std::function<bool(MenuItem& base, int x, int y)> ConstructContextualMenu;
+    std::function<bool(MenuItem& item)> ContextualMenuAction;
+
   protected:
     void resizeEvent(QResizeEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void ContextClick(QPoint at, QPoint globalAt);
     void ShowText();
     QString text_;
     QLineEdit* line_ = nullptr;

@@ -111,9 +111,12 @@ void FolderItem::Delete() const {
 
 FolderItemPtr SpecialFolder(SpecialFolderKind kind) {
     switch (kind) {
-    case SpecialFolderKind::Desktop:
-        return FolderItem::FromNativePath(
-            QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+    case SpecialFolderKind::Desktop: {
+        // A fresh account may have no desktop folder yet: it is made on first use.
+        const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+        if (!desktop.isEmpty()) QDir().mkpath(desktop);
+        return FolderItem::FromNativePath(desktop);
+    }
     case SpecialFolderKind::UserHome:
         return FolderItem::FromNativePath(QDir::homePath());
     case SpecialFolderKind::Temporary:

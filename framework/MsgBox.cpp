@@ -69,7 +69,9 @@ int MsgBox(const QString& text, int buttons, const QString& title) {
 
     QString shown = text;
     shown.replace("\r\n", "\n").replace('\r', '\n');
-    QMessageBox box(QApplication::activeWindow());
+    // Over the dialog on top, also one shown a moment ago and not yet active.
+    QWidget* over = QApplication::activeModalWidget();
+    QMessageBox box(over ? over : QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     box.setText(shown);
     box.setWindowTitle(title);

@@ -70,6 +70,7 @@ void Shell::Execute(const QString& command) {
     result_.clear();
     unread_.clear();
     errorCode_ = 0;
+    timedOut_ = false;
     finished_ = false;
     decoder_ = QStringDecoder(QStringDecoder::Utf8);
     process_ = new QProcess(this);
@@ -81,6 +82,7 @@ void Shell::Execute(const QString& command) {
         if (process_->waitForStarted(-1)) {
             const bool ended = process_->waitForFinished(timeOut_ > 0 ? timeOut_ : -1);
             TakeOutput();
+            timedOut_ = !ended && process_->state() != QProcess::NotRunning;
             errorCode_ =
                 ended && process_->exitStatus() == QProcess::NormalExit ? process_->exitCode() : -1;
         } else {

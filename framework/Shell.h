@@ -36,6 +36,8 @@ class Shell : public QObject, public Control {
     // The command's exit status; -1 when it crashed, was stopped at its
     // time-out or could not be started.
     int ErrorCode() const { return errorCode_; }
+    // True when the last waiting run was stopped at its time-out.
+    bool TimedOut() const { return timedOut_; }
     bool IsRunning() const;
     // The command interpreter's process, 0 when none runs.
     qint64 ProcessId() const;
@@ -57,6 +59,7 @@ class Shell : public QObject, public Control {
     QString unread_;
     int errorCode_ = 0;
     bool finished_ = true;
+    bool timedOut_ = false;
 };
 
 } // namespace fw

@@ -39,9 +39,9 @@ void Slider::SetValue(int value) {
     if (ValueChanged) ValueChanged();
 }
 
+// A vertical slider keeps the toolkit's convention: its minimum at the bottom.
 void Slider::SetVertical(bool vertical) {
     setOrientation(vertical ? Qt::Vertical : Qt::Horizontal);
-    setInvertedAppearance(vertical);
 }
 
 } // namespace fw

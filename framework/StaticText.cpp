@@ -23,6 +23,10 @@ void StaticText::SetTextAlign(TextAlign align) {
     setAlignment(horizontal | Qt::AlignTop);
 }
 
+void StaticText::HandlersInstalled() {
+    setAttribute(Qt::WA_TransparentForMouseEvents, !MouseDown);
+}
+
 void StaticText::mousePressEvent(QMouseEvent* event) {
     QLabel::mousePressEvent(event);
     const QPoint at = event->position().toPoint();

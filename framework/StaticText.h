@@ -23,6 +23,9 @@ class StaticText : public QLabel, public RectControl {
     void SetTextAlign(TextAlign align);
 
     std::function<bool(int x, int y)> MouseDown;
+    // A label without a mouse handler lets clicks through to the control it
+    // overlaps.
+    void HandlersInstalled() override;
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;

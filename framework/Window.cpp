@@ -54,6 +54,8 @@ void Window::Construct() {
     ApplyWindowFlags();
     ApplySizeLimits();
     CreateControls();
+    for (Control* control : controls_)
+        control->HandlersInstalled();
     ChainTabOrder();
     Event_Open();
     constructed_ = true;

@@ -1,3 +1,6 @@
+#include "clipedit/frmCrop.h"
+#include "clipedit/frmTrim.h"
+#include "download/frmYouTube.h"
 #include "engine/frmAdv.h"
 #include "framework/FileDialogs.h"
 #include "framework/Runtime.h"
@@ -85,9 +88,12 @@ bool Window1::lstIn_ContextualMenuAction(fw::MenuItem& hitItem) {
     if (fw::TextEquals(hitItem.Name(), "rm")) {
         lstIn_DoubleClick();
     } else if (fw::TextEquals(hitItem.Text(), "trim")) {
-        // The trim window comes with clip editing; until then nothing opens.
+        auto trim = ::frmTrim();
+        trim->inFIle = lstIn->Cell(lstIn->ListIndex(), 0);
+        trim->setDur();
     } else if (fw::TextEquals(hitItem.Text(), "crop")) {
-        // The crop window likewise.
+        ::frmCrop()->inFile = lstIn->Cell(lstIn->ListIndex(), 0);
+        ::frmCrop()->setEnv();
     }
     return false;
 }
@@ -107,7 +113,8 @@ void Window1::btnAbout_Action() {
     ::frmAbout()->Show();
 }
 
-// The download window is not built yet.
-void Window1::btnYouTibe_Action() {}
+void Window1::btnYouTibe_Action() {
+    ::frmYouTube()->ShowModal();
+}
 
 } // namespace ui

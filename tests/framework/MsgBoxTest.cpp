@@ -52,3 +52,18 @@ TEST(MsgBox, AResponderGetsTheTextAsGivenAndAnswers) {
     EXPECT_EQ(texts, QStringList({"a\rb", "q"}));
     fw::SetMsgBoxResponder(nullptr);
 }
+
+TEST(MsgBox, StandsOverTheModalDialogJustShown) {
+    QWidget document, dialog;
+    document.show();
+    document.activateWindow();
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.show(); // not yet active
+    QWidget* parent = nullptr;
+    WhenModalShows<QMessageBox>([&](QMessageBox& box) {
+        parent = box.parentWidget();
+        box.button(QMessageBox::Ok)->click();
+    });
+    fw::MsgBox("File not readable.");
+    EXPECT_EQ(parent, &dialog);
+}

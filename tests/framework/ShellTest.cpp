@@ -36,6 +36,9 @@ TEST(Shell, WaitingModeStopsAtItsTimeOut) {
     h->shell->Execute("echo started; exec sleep 60");
     EXPECT_EQ(h->shell->Result(), "started\n") << "the output so far";
     EXPECT_NE(h->shell->ErrorCode(), 0) << "the command was stopped";
+    EXPECT_TRUE(h->shell->TimedOut());
+    h->shell->Execute("exit 0");
+    EXPECT_FALSE(h->shell->TimedOut()) << "a run that ended in time";
 }
 
 TEST(Shell, AsynchronousModeRaisesPiecesThenCompleted) {

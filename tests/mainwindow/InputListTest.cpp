@@ -1,5 +1,6 @@
 #include "engine/frmAdv.h"
 #include "framework/FileDialogs.h"
+#include "framework/MsgBox.h"
 #include "shell/App.h"
 #include "shell/SupTypes.h"
 #include "support/Drop.h"
@@ -195,9 +196,17 @@ TEST_F(InputList, TheContextualMenuActsOnTheSelectedRowAndIsOnlyShownWithOne) {
     EXPECT_EQ(w->lstIn->ListCount(), 2);
 
     w->lstIn->SetListIndex(1);
+    QStringList messages;
+    fw::SetMsgBoxResponder([&](const QString& text, int, const QString&) {
+        messages << text;
+        return fw::MsgBoxOK;
+    });
     EXPECT_EQ(ContextClick("trim"), QStringList({"rm=Remove", "trim=Trim", "crop=Crop"}));
     ContextClick("crop");
-    EXPECT_EQ(w->lstIn->ListCount(), 2) << "trim and crop open nothing yet";
+    EXPECT_EQ(messages, QStringList({"File not supported for trimming.",
+                                     "File not supported for cropping."}))
+        << "the trim and crop windows opened for the empty file b.mp3";
+    EXPECT_EQ(w->lstIn->ListCount(), 2);
     EXPECT_EQ(fw::OpenWindowCount(), 2);
 
     ContextClick("rm");
