@@ -1,5 +1,7 @@
 #include "framework/HTTPAddress.h"
 
+#include <QRegularExpression>
+
 namespace fw {
 
 namespace {
@@ -43,12 +45,13 @@ HTTPAddress ParseHTTPAddress(const QString& address) {
     const int schemeEnd = rest.indexOf("://");
     if (schemeEnd >= 0) rest = rest.mid(schemeEnd + 3);
 
-    const int pathStart = rest.indexOf('/');
-    QString hostAndPort = pathStart >= 0 ? rest.left(pathStart) : rest;
-    QString path = pathStart >= 0 ? rest.mid(pathStart) : QString("/");
+    static const QRegularExpression pathStart("[/?#]");
+    const int hostEnd = rest.indexOf(pathStart);
+    QString hostAndPort = hostEnd >= 0 ? rest.left(hostEnd) : rest;
+    QString path = hostEnd >= 0 ? rest.mid(hostEnd) : QString();
     const int fragment = path.indexOf('#');
     if (fragment >= 0) path.truncate(fragment);
-    if (path.isEmpty()) path = "/";
+    if (!path.startsWith('/')) path.prepend('/');
 
     bool portOK = true;
     const int colon = hostAndPort.lastIndexOf(':');

@@ -126,6 +126,12 @@ const AppInfo& RunningAppInfo() {
     return appInfo;
 }
 
+void SetVersionForTesting(int major, int minor, int bug) {
+    appInfo.majorVersion = major;
+    appInfo.minorVersion = minor;
+    appInfo.bugVersion = bug;
+}
+
 void YieldToFramework() {
     if (!inputHold) inputHold = new UserInputHold;
     inputHold->Push();

@@ -27,6 +27,8 @@ bool QuitRequested();
 // Ends the runtime; the result is the process's exit status.
 int RuntimeShutdown();
 const AppInfo& RunningAppInfo();
+// Tests run the program as another version.
+void SetVersionForTesting(int major, int minor, int bug);
 
 // Processes pending events: timers, threads, sockets and processes run on;
 // what the user does meanwhile (clicks, keys, drops, the close box) is dropped.

@@ -7,6 +7,7 @@
 #include "framework/WindowFrame.h"
 #include "framework/WindowRegistry.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -133,12 +134,32 @@ void Window::ApplyWindowFlags() {
     widget_->setWindowTitle(title_);
 }
 
+// The window in front when another one is made: the active one, else the last one shown.
+static QWidget* FrontWindow(const QWidget* except) {
+    QWidget* active = QApplication::activeWindow();
+    if (active && active != except) return active;
+    const auto& open = OpenWindows();
+    for (auto window = open.rbegin(); window != open.rend(); ++window) {
+        QWidget* content = (*window)->Content();
+        if (content && content != except && content->isVisible()) return content;
+    }
+    return nullptr;
+}
+
 void Window::PlaceOnScreen() {
     if (placement_ == DefaultPlacement) return;
     QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return;
     const QRect area = screen->availableGeometry();
-    widget_->move(area.x() + (area.width() - width_) / 2, area.y() + (area.height() - height_) / 2);
+    // Frames are placed; both windows' frames are taken to be alike.
+    QRect over = area;
+    if (placement_ == ParentWindowPlacement)
+        if (QWidget* parent = FrontWindow(widget_))
+            over = QRect(parent->frameGeometry().topLeft(), parent->size());
+    const int left = over.x() + (over.width() - width_) / 2;
+    const int top = over.y() + (over.height() - height_) / 2;
+    widget_->move(std::clamp(left, area.left(), std::max(area.left(), area.right() - width_)),
+                  std::clamp(top, area.top(), std::max(area.top(), area.bottom() - height_)));
 }
 
 void Window::SetVisible(bool visible) {

@@ -6,6 +6,7 @@
 #include "framework/Runtime.h"
 #include "framework/Text.h"
 #include "mainwindow/Window1.h"
+#include "mainwindow/frmAbout.h"
 #include "shell/App.h"
 #include "shell/SupTypes.h"
 
@@ -108,8 +109,9 @@ void Window1::btnMore_Action() {
     ::frmAdv()->Show();
 }
 
-// The About window is not built yet.
-void Window1::btnAbout_Action() {}
+void Window1::btnAbout_Action() {
+    ::frmAbout()->Show();
+}
 
 void Window1::btnYouTibe_Action() {
     ::frmYouTube()->ShowModal();

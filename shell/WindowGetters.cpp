@@ -5,6 +5,7 @@
 #include "engine/frmAdv.h"
 #include "framework/WindowRegistry.h"
 #include "mainwindow/Window1.h"
+#include "mainwindow/frmAbout.h"
 
 std::shared_ptr<ui::Window1> Window1() {
     return fw::SingleInstance<ui::Window1>("Window1.Window1");
@@ -12,6 +13,10 @@ std::shared_ptr<ui::Window1> Window1() {
 
 std::shared_ptr<ui::frmAdv> frmAdv() {
     return fw::SingleInstance<ui::frmAdv>("frmAdv.frmAdv");
+}
+
+std::shared_ptr<ui::frmAbout> frmAbout() {
+    return fw::SingleInstance<ui::frmAbout>("frmAbout.frmAbout");
 }
 
 std::shared_ptr<ui::frmCrop> frmCrop() {

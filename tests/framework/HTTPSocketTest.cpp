@@ -102,6 +102,7 @@ TEST(HTTPSocket, TheRequestIsPlainHttp10WithHostAcceptAndLanguageOnly) {
         {Url("/updates/vxrmac.txt"),
          "GET /updates/vxrmac.txt HTTP/1.0\r\nHost: www.server.example\r\n" + common},
         {kHost, "GET / HTTP/1.0\r\nHost: www.server.example\r\n" + common},
+        {kHost + "?q=1", "GET /?q=1 HTTP/1.0\r\nHost: www.server.example\r\n" + common},
         {"https://" + kHost + ":8080/a?b=c&d=e#part",
          "GET /a?b=c&d=e HTTP/1.0\r\nHost: www.server.example:8080\r\n" + common},
         // Nothing in an address can add a header or split the request line.

@@ -22,6 +22,7 @@ class ServerConnection {
     bool Send(const QByteArray& bytes);
     // Waits until the client closes its side (true) or the time runs out.
     bool WaitForClientClose(int milliseconds = 5000);
+    int Descriptor() const { return fd_; }
 
   private:
     int fd_;
