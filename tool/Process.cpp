@@ -119,9 +119,19 @@ int run(const std::string& program, const std::vector<std::string>& args, Output
     argv.push_back(nullptr);
 
     if (stopped()) return 128 + stopSignal;
+    // Until the child is known, a stop is held back: the child would otherwise take it into its
+    // copy of our handler before it runs the converter, and the converter would never see it.
+    sigset_t stops, before;
+    sigemptyset(&stops);
+    for (int signal : {SIGINT, SIGTERM, SIGHUP})
+        sigaddset(&stops, signal);
+    sigprocmask(SIG_BLOCK, &stops, &before);
     const pid_t parent = getpid();
     const pid_t child = fork();
     if (child == 0) {
+        for (int signal : {SIGINT, SIGTERM, SIGHUP})
+            ::signal(signal, SIG_DFL);
+        sigprocmask(SIG_SETMASK, &before, nullptr);
         // The child ends with us, also when we are killed outright.
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (getppid() != parent) _exit(127);
@@ -136,11 +146,13 @@ int run(const std::string& program, const std::vector<std::string>& args, Output
     close(messages[1]);
     if (sink) close(output[1]);
     if (child < 0) {
+        sigprocmask(SIG_SETMASK, &before, nullptr);
         close(messages[0]);
         if (sink) close(output[0]);
         return -1;
     }
     runningChild = child;
+    sigprocmask(SIG_SETMASK, &before, nullptr);
     if (stopped()) kill(child, stopSignal);
 
     pollfd fds[2] = {{messages[0], POLLIN, 0}, {output[0], POLLIN, 0}};
