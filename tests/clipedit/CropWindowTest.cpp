@@ -15,7 +15,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMap>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -341,11 +340,8 @@ TEST_F(CropWindow, ACroppedClipConvertedThroughTheWindows) {
     QTest::mouseClick(w->btnConvert, Qt::LeftButton);
     ASSERT_TRUE(WaitUntil([&] { return w->lblStatus->Text() == "Conversion Done!"; }, 60000));
     EXPECT_EQ(w->FilesNotOK, 0) << w->txtFail->Text().toStdString();
-    QProcess probe;
-    probe.start("ffprobe",
-                {"-v", "error", "-select_streams", "v:0", "-show_entries", "stream=width,height",
-                 "-of", "csv=p=0", dir.filePath("out/cropped.mp4")});
-    probe.waitForFinished(20000);
-    EXPECT_EQ(QString::fromUtf8(probe.readAllStandardOutput()).trimmed(), "568,376");
+    EXPECT_EQ(
+        fixtures::probe(dir.filePath("out/cropped.mp4"), "stream=width,height", "v", "csv=p=0"),
+        "568,376");
     EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
 }

@@ -7,7 +7,6 @@
 #include "support/TextFit.h"
 #include "support/Vexaro.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
@@ -251,11 +250,7 @@ TEST_F(TrimWindow, ConvertsOnlyTheChosenPart) {
     ASSERT_TRUE(WaitUntil([&] { return w->lblStatus->Text() == "Conversion Done!"; }, 60000));
     EXPECT_EQ(w->FilesNotOK, 0) << w->txtFail->Text().toStdString();
 
-    QProcess probe;
-    probe.start("ffprobe", {"-v", "error", "-show_entries", "format=duration", "-of",
-                            "default=nw=1:nk=1", dir.filePath("cut.avi")});
-    ASSERT_TRUE(probe.waitForFinished(20000));
-    EXPECT_NEAR(probe.readAllStandardOutput().trimmed().toDouble(), 10.0, 0.1);
+    EXPECT_NEAR(fixtures::probe(dir.filePath("cut.avi"), "format=duration").toDouble(), 10.0, 0.1);
 }
 
 TEST_F(TrimWindow, EveryTextFitsItsControl) {

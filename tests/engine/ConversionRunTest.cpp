@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QProcess>
 #include <QStyledItemDelegate>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -19,30 +18,18 @@ const QString CR = QString(QChar(13));
 
 // The codec name ffprobe reads from a file's first stream of a kind ("a" or "v").
 QString Codec(const QString& path, const char* kind = "a") {
-    QProcess probe;
-    probe.start("ffprobe", {"-v", "error", "-select_streams", QString(kind) + ":0", "-show_entries",
-                            "stream=codec_name", "-of", "default=nw=1:nk=1", path});
-    probe.waitForFinished(20000);
-    return QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
+    return fixtures::probe(path, "stream=codec_name", kind);
 }
 
 // The title that ffprobe reads from a file's tags.
 QString Title(const QString& path) {
-    QProcess probe;
-    probe.start("ffprobe", {"-v", "error", "-show_entries", "format_tags=title", "-of",
-                            "default=nw=1:nk=1", path});
-    probe.waitForFinished(20000);
-    return QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
+    return fixtures::probe(path, "format_tags=title");
 }
 
 // The length in whole seconds that ffprobe reads, -1 when it reads none.
 int Seconds(const QString& path) {
-    QProcess probe;
-    probe.start("ffprobe", {"-v", "error", "-show_entries", "format=duration", "-of",
-                            "default=nw=1:nk=1", path});
-    probe.waitForFinished(20000);
     bool ok = false;
-    const double seconds = QString::fromUtf8(probe.readAllStandardOutput()).toDouble(&ok);
+    const double seconds = fixtures::probe(path, "format=duration").toDouble(&ok);
     return ok ? qRound(seconds) : -1;
 }
 

@@ -3,6 +3,7 @@
 #include "fixtures/Media.h"
 #include "framework/Shell.h"
 #include "framework/Window.h"
+#include "support/ShellHolder.h"
 #include "support/Vexaro.h"
 
 #include <QCoreApplication>
@@ -16,14 +17,6 @@
 #include <vector>
 
 namespace {
-
-class Holder : public fw::Window {
-  public:
-    fw::Shell* shell = nullptr;
-
-  protected:
-    void CreateControls() override { shell = NewControl<fw::Shell>("shell"); }
-};
 
 // The running processes' parents.
 std::map<pid_t, pid_t> Parents() {
@@ -112,8 +105,7 @@ TEST_F(ShellProcessTree, EndsTogetherWhicheverPartEnds) {
     const QString job = SlowJob();
     for (const auto& [what, ending] : cases) {
         SCOPED_TRACE(what);
-        auto holder = std::make_shared<Holder>();
-        holder->Construct();
+        auto holder = ShellHolder::Make();
         fw::Shell& shell = *holder->shell;
         bool completed = false;
         shell.Completed = [&] { completed = true; };
@@ -159,8 +151,7 @@ TEST_F(ShellProcessTree, EndsWhenTheProgramEnds) {
 
 // Run by the test above as the program that owns a job.
 TEST_F(ShellProcessTree, DISABLED_ProgramRunningAJob) {
-    auto holder = std::make_shared<Holder>();
-    holder->Construct();
+    auto holder = ShellHolder::Make();
     holder->shell->SetMode(fw::Shell::Asynchronous);
     holder->shell->Execute(qEnvironmentVariable("SHELL_TREE_JOB"));
     printf("interpreter=%lld\n", static_cast<long long>(holder->shell->ProcessId()));

@@ -1,29 +1,14 @@
 #include "framework/Shell.h"
 #include "framework/Window.h"
+#include "support/ShellHolder.h"
 #include "support/Vexaro.h"
 
 #include <gtest/gtest.h>
 
-namespace {
-
-class Holder : public fw::Window {
-  public:
-    fw::Shell* shell = nullptr;
-
-  protected:
-    void CreateControls() override { shell = NewControl<fw::Shell>("shell"); }
-};
-
-std::shared_ptr<Holder> MakeHolder() {
-    auto holder = std::make_shared<Holder>();
-    holder->Construct();
-    return holder;
-}
-
-} // namespace
+namespace {} // namespace
 
 TEST(Shell, WaitingModeGivesTheWholeOutputOfBothStreams) {
-    auto h = MakeHolder();
+    auto h = ShellHolder::Make();
     h->shell->Execute("echo out; echo err >&2; printf 'caf\\303\\251'; exit 3");
     EXPECT_EQ(h->shell->Result(), "out\nerr\ncaf\u00e9");
     EXPECT_EQ(h->shell->ErrorCode(), 3);
@@ -31,7 +16,7 @@ TEST(Shell, WaitingModeGivesTheWholeOutputOfBothStreams) {
 }
 
 TEST(Shell, WaitingModeStopsAtItsTimeOut) {
-    auto h = MakeHolder();
+    auto h = ShellHolder::Make();
     h->shell->SetTimeOut(300);
     h->shell->Execute("echo started; exec sleep 60");
     EXPECT_EQ(h->shell->Result(), "started\n") << "the output so far";
@@ -42,7 +27,7 @@ TEST(Shell, WaitingModeStopsAtItsTimeOut) {
 }
 
 TEST(Shell, AsynchronousModeRaisesPiecesThenCompleted) {
-    auto h = MakeHolder();
+    auto h = ShellHolder::Make();
     QString pieces;
     QStringList events;
     h->shell->DataAvailable = [&] {
@@ -62,7 +47,7 @@ TEST(Shell, AsynchronousModeRaisesPiecesThenCompleted) {
 }
 
 TEST(Shell, CloseEndsARunningCommandAndTheShellRunsTheNext) {
-    auto h = MakeHolder();
+    auto h = ShellHolder::Make();
     int completed = 0;
     h->shell->Completed = [&] { ++completed; };
     h->shell->SetMode(fw::Shell::Asynchronous);
