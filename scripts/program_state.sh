@@ -2,6 +2,9 @@
 # current, and the program's build. A program build leaves a stamp file behind.
 prefix=/opt/vexaro
 entry=/usr/share/applications/vexaro.desktop
+link=/usr/local/bin/vexaro
+# Where the install is looked for: the system, or a staging folder (DESTDIR).
+root=
 stamp=build/.program-built
 
 # No file outside the tests and the build is newer than the last program build.
@@ -14,11 +17,11 @@ build_is_current() {
 # The installed files are the built ones (each diff compares every file given
 # with the one of the same name in the folder), with the link and the entry.
 installed_is_current() {
-  diff -q --to-file="$prefix/bin" build/bin/vexaro build/bin/ffmpeg >/dev/null 2>&1 || return 1
-  diff -q --to-file="$prefix/Resources" build/Resources/* >/dev/null 2>&1 || return 1
-  [ "$(readlink /usr/local/bin/vexaro)" = "$prefix/bin/vexaro" ] || return 1
-  grep -qx "Exec=$prefix/bin/vexaro %F" "$entry" 2>/dev/null || return 1
-  [ "$(grep '^MimeType=' "$entry")" = "$(grep '^MimeType=' desktop/vexaro.desktop.in)" ]
+  diff -q --to-file="$root$prefix/bin" build/bin/vexaro build/bin/ffmpeg >/dev/null 2>&1 || return 1
+  diff -q --to-file="$root$prefix/Resources" build/Resources/* >/dev/null 2>&1 || return 1
+  [ "$(readlink "$root$link")" = "$prefix/bin/vexaro" ] || return 1
+  grep -qx "Exec=$prefix/bin/vexaro %F" "$root$entry" 2>/dev/null || return 1
+  [ "$(grep '^MimeType=' "$root$entry")" = "$(grep '^MimeType=' desktop/vexaro.desktop.in)" ]
 }
 
 # Builds the program (the executable, its converter tool and pictures) when a

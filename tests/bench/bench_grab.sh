@@ -39,7 +39,15 @@ wall() {
 # The four lines take turns, so that a change in the machine's load hits them alike.
 lines=("$(grab 4)" "$(grab 3600)" "$(direct 4)" "$(direct 3600)")
 for _ in $(seq "$runs"); do
-    for i in 0 1 2 3; do wall "${lines[$i]}" >>"$work/times$i"; done
+    for i in 0 1 2 3; do
+        wall "${lines[$i]}" >>"$work/times$i"
+        mv "$frame" "$work/frame$i.png"
+    done
+done
+# The grab shows the frame that ffmpeg finds at the same time.
+for i in 0 1; do
+    cmp -s "$work/frame$i.png" "$work/frame$((i + 2)).png" ||
+        { echo "the grab differs from ffmpeg's frame: ${lines[$i]}" >&2; exit 1; }
 done
 median() { sort -g "$1" | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
