@@ -1,6 +1,7 @@
 #include "download/frmYouTube.h"
 #include "framework/FolderItem.h"
 #include "framework/MsgBox.h"
+#include "framework/PendingFile.h"
 #include "framework/Text.h"
 #include "mainwindow/Window1.h"
 #include "shell/Settings.h"
@@ -12,18 +13,7 @@ void frmYouTube::btnDown_Action() {
         fw::MsgBox("Please select a location to save the YouTube video.");
         return;
     }
-    if (!fw::TextEquals(txtOut->Text(), "auto")) {
-        // A text that names no file item cannot be written either.
-        fw::FolderItemPtr f = fw::FolderItem::FromAbsolutePath(txtOut->Text());
-        if (f != nullptr && f->Exists()) {
-            if (fw::MsgBox("Ouput File exist. Is it OK to overwrite?", 36, "") == fw::MsgBoxNo)
-                return;
-        }
-        if (f == nullptr || !f->IsWriteable()) {
-            fw::MsgBox("Please select a destination that you have write access.");
-            return;
-        }
-    }
+    if (!fw::TextEquals(txtOut->Text(), "auto") && !targetAccepted()) return;
     const QString url = txtIn->Text();
     if (fw::InStr(url, "v=") == 0) {
         fw::MsgBox("Please insert a valid YouTube URL.");
@@ -54,10 +44,7 @@ void frmYouTube::HTTP_PageReceived(const QString&, int, const fw::InternetHeader
             const QString title = fw::Mid(content, titleStart, titleEnd - titleStart);
             const fw::FolderItemPtr desktop = fw::SpecialFolder(fw::SpecialFolderKind::Desktop);
             txtOut->SetText(fw::Deref(desktop).AbsolutePath() + titleFileName(title));
-            // A file of that name is not replaced without asking.
-            fw::FolderItemPtr f = fw::FolderItem::FromAbsolutePath(txtOut->Text());
-            if (f != nullptr && f->Exists() &&
-                fw::MsgBox("Ouput File exist. Is it OK to overwrite?", 36, "") == fw::MsgBoxNo) {
+            if (!targetAccepted()) {
                 bar->SetMaximum(100);
                 return;
             }
@@ -104,7 +91,6 @@ void frmYouTube::HTTP_ReceiveProgress(int64_t bytesReceived, int64_t totalBytes,
 }
 
 void frmYouTube::HTTP_Error(int code) {
-    if (code != 1 && bReady) dropUnfinishedFile();
     if (code == 1)
         fw::MsgBox("Download file could not be created. Please reselect a location to save the "
                    "YouTube video.");
@@ -121,16 +107,26 @@ void frmYouTube::HTTP_DownloadComplete(const QString&, int, const fw::InternetHe
     ::frmYouTube()->Close();
 }
 
-// A transfer still running when the window closes is stopped.
+// A transfer still running when the window closes is stopped; the socket
+// removes its unfinished file and keeps the one it was to replace.
 void frmYouTube::Event_Close() {
-    const bool transferring = bReady && HTTP->IsConnected();
     HTTP->Close();
-    if (transferring) dropUnfinishedFile();
 }
 
-void frmYouTube::dropUnfinishedFile() {
+// What stands under the target's name, a link too, is replaced only after a
+// Yes; a target that cannot be written (a folder among them) is refused. A
+// text that names no file item cannot be written either.
+bool frmYouTube::targetAccepted() {
     fw::FolderItemPtr f = fw::FolderItem::FromAbsolutePath(txtOut->Text());
-    if (f != nullptr && !f->Directory()) f->Delete();
+    if (f != nullptr && fw::NameExists(f->NativePath()) && !f->Directory()) {
+        if (fw::MsgBox("Ouput File exist. Is it OK to overwrite?", 36, "") == fw::MsgBoxNo)
+            return false;
+    }
+    if (f == nullptr || !fw::PendingFile::CanReplace(f->NativePath())) {
+        fw::MsgBox("Please select a destination that you have write access.");
+        return false;
+    }
+    return true;
 }
 
 } // namespace ui

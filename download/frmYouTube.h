@@ -59,8 +59,9 @@ class frmYouTube : public fw::Window {
     void _CreateControls0();
     // The name of an "auto" target: the decoded page title as one file name, ".flv" added.
     QString titleFileName(const QString& title) const;
-    // Removes the target of a file request that did not complete.
-    void dropUnfinishedFile();
+    // Asks before replacing the file field's target and refuses one that cannot
+    // be written; false when the download stops there.
+    bool targetAccepted();
 };
 
 } // namespace ui

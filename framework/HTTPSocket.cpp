@@ -2,7 +2,6 @@
 
 #include "framework/HTTPAddress.h"
 
-#include <QFile>
 #include <QHash>
 #include <QRegularExpression>
 #include <QTcpSocket>
@@ -64,9 +63,8 @@ void HTTPSocket::Get(const QString& url) {
 
 void HTTPSocket::Get(const QString& url, FolderItemPtr file) {
     Close();
-    auto out = std::make_unique<QFile>(file ? file->NativePath() : QString());
-    if (!file || file->Directory() ||
-        !out->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+    std::unique_ptr<PendingFile> out = file ? PendingFile::Open(file->NativePath()) : nullptr;
+    if (!out) {
         Raise([this] {
             if (Error) Error(FileNotCreated);
         });
@@ -177,7 +175,7 @@ void HTTPSocket::TakeBody(QByteArray piece) {
         if (piece.size() > room) piece.truncate(qsizetype(room));
     }
     if (file_) {
-        if (file_->write(piece) != piece.size()) return Fail(FileNotWritten);
+        if (!file_->Write(piece)) return Fail(FileNotWritten);
     } else {
         if (body_.size() + piece.size() > PageLimit) return Fail(AnswerTooLarge);
         body_ += piece;
@@ -196,10 +194,7 @@ void HTTPSocket::Finish() {
     if (request != request_ || !socket_) return;
     if (!headerDone_) return Fail(AnswerMalformed);
     if (expected_ >= 0 && received_ < expected_) return Fail(AnswerIncomplete);
-    if (file_) {
-        file_->close();
-        if (file_->error() != QFileDevice::NoError) return Fail(FileNotWritten);
-    }
+    if (file_ && !file_->Commit()) return Fail(FileNotWritten);
 
     const QString url = url_;
     const int status = status_;

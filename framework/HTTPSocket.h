@@ -2,11 +2,14 @@
 // An HTTP client control: one plain HTTP/1.0 GET at a time, with no redirect
 // followed. The answer is complete when the server closes the connection; it
 // arrives as PageReceived (status, headers, body), or, for a Get with a file,
-// as DownloadComplete once the body has been written into the file as it came.
+// as DownloadComplete once the body, written as it came, has been moved into
+// place as the file (see PendingFile.h: the file that stood there is kept
+// until then, and an unfinished one never takes its name).
 // ReceiveProgress follows every piece of body with the Content-length total
 // (0 when the answer has none). A new Get abandons a running one.
 #include "framework/Control.h"
 #include "framework/FolderItem.h"
+#include "framework/PendingFile.h"
 
 #include <QByteArray>
 #include <QHostAddress>
@@ -16,7 +19,6 @@
 #include <functional>
 #include <memory>
 
-class QFile;
 class QTcpSocket;
 
 namespace fw {
@@ -45,7 +47,7 @@ class HTTPSocket : public QObject, public Control {
         AnswerMalformed = 200,  // no status line, or a header block without end
         AnswerIncomplete = 201, // closed before its Content-length was reached
         AnswerTooLarge = 202,   // a page answer beyond PageLimit
-        FileNotWritten = 203,   // the file could not take the body (disk full)
+        FileNotWritten = 203,   // the body could not be written (disk full) or put in place
     };
     // The most a page answer's body may hold; a file answer has no limit.
     static constexpr int64_t PageLimit = 64 * 1024 * 1024;
@@ -65,10 +67,11 @@ class HTTPSocket : public QObject, public Control {
     void SetYield(bool yield) { yield_ = yield; }
 
     void Get(const QString& url);
-    // The body goes into file, created or emptied; when it cannot be, Error
-    // with code 1 is raised before Get returns and no request is sent.
+    // The body goes into file once complete; when file cannot be written
+    // (PendingFile::CanReplace), Error with code 1 is raised before Get
+    // returns and no request is sent.
     void Get(const QString& url, FolderItemPtr file);
-    // Ends a running request; no event follows.
+    // Ends a running request and removes its unfinished file; no event follows.
     void Close();
     bool IsConnected() const { return socket_ != nullptr; }
 
@@ -95,7 +98,7 @@ class HTTPSocket : public QObject, public Control {
 
     // The running request.
     QTcpSocket* socket_ = nullptr;
-    std::unique_ptr<QFile> file_;
+    std::unique_ptr<PendingFile> file_;
     FolderItemPtr fileItem_;
     QString url_;
     QByteArray header_;

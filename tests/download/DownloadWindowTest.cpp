@@ -41,7 +41,10 @@ class DownloadWindow : public ::testing::Test {
         w = StartVexaro();
         QGuiApplication::clipboard()->clear();
     }
-    void TearDown() override { fw::SetFileDialogResponder(nullptr); }
+    void TearDown() override {
+        if (auto y = fw::RegisteredWindow("frmYouTube.frmYouTube")) y->Close();
+        fw::SetFileDialogResponder(nullptr);
+    }
     std::shared_ptr<ui::Window1> w;
 };
 

@@ -36,6 +36,12 @@ void Write(const QString& path, const QByteArray& bytes) {
     f.write(bytes);
 }
 
+// Every name in the folder, hidden ones too.
+QStringList Entries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                  QDir::NoDotAndDotDot);
+}
+
 // The download window against a loopback video site, with the user's home
 // (and so the Desktop) in a temporary folder. Message boxes are recorded and
 // questions answered from a list (Yes when it runs out).
@@ -55,7 +61,11 @@ class VideoDownload : public ::testing::Test {
         w = StartVexaro();
         y = frmYouTube();
     }
-    void TearDown() override { fw::SetMsgBoxResponder(nullptr); }
+    void TearDown() override {
+        if (y && !y->IsClosed()) y->Close();
+        w->lstIn->DeleteAllRows();
+        fw::SetMsgBoxResponder(nullptr);
+    }
 
     QString Desktop(const QString& name = "") const { return home.filePath("Desktop/" + name); }
     static QString Colon(const QString& native) {
@@ -140,6 +150,9 @@ TEST_F(VideoDownload, AVideoLandsInTheInputListAndConverts) {
     ASSERT_TRUE(WaitUntil([&] { return w->lblStatus->Text() == "Conversion Done!"; }, 60000));
     EXPECT_EQ(w->FilesNotOK, 0);
     EXPECT_GT(QFileInfo(Desktop("My first- clip.3gp")).size(), 1000);
+    ASSERT_TRUE(WaitUntil([&] { return w->tProgress->Mode() == 0 && w->fProg->Left() == 0; }));
+    QTest::mouseClick(w->btnOK, Qt::LeftButton);
+    EXPECT_TRUE(WaitUntil([&] { return w->btnYouTibe->Enabled(); })) << "the window given back";
 }
 
 // The checks of "Download" run before any request, in their order.
@@ -147,6 +160,10 @@ TEST_F(VideoDownload, PressChecksStopBeforeAnyRequest) {
     QTemporaryDir dir;
     const QString existing = dir.filePath("old.flv");
     Write(existing, "old");
+    QDir().mkdir(dir.filePath("folder"));
+    QFile::link(dir.filePath("folder"), dir.filePath("linked folder"));
+    QFile::link(dir.filePath("missing.flv"), dir.filePath("dangling.flv"));
+    const QString noAccess = "Please select a destination that you have write access.";
     const struct {
         QString address, target;
         std::deque<int> answers;
@@ -167,6 +184,11 @@ TEST_F(VideoDownload, PressChecksStopBeforeAnyRequest) {
          {},
          {"Please select a destination that you have write access."},
          false},
+        // A folder is not asked about; a link is, also one to nothing.
+        {kPage, Colon(dir.filePath("folder")), {}, {noAccess}, false},
+        {kPage, Colon(dir.filePath("linked folder")), {}, {noAccess}, false},
+        {kPage, Colon(dir.filePath("dangling.flv")), {fw::MsgBoxNo}, {kOverwrite}, false},
+        {kPage, Colon(dir.filePath("dangling.flv")), {fw::MsgBoxYes}, {kOverwrite}, true},
         {"http://www.youtube.com/watch?id=abc",
          "auto",
          {},
@@ -190,6 +212,8 @@ TEST_F(VideoDownload, PressChecksStopBeforeAnyRequest) {
         y->Close();
     }
     EXPECT_EQ(Contents(existing), "old");
+    EXPECT_EQ(Entries(dir.path()),
+              QStringList({"dangling.flv", "folder", "linked folder", "old.flv"}));
 }
 
 // The id is what follows the first "v=", up to the next "&".
@@ -409,22 +433,103 @@ TEST_F(VideoDownload, AFileThatBreaksOffHalfway) {
     EXPECT_FALSE(QFile::exists(Desktop("Clip.flv")));
 }
 
-// Closing the window stops a running transfer and removes its unfinished file.
-TEST_F(VideoDownload, ClosingStopsTheTransfer) {
+namespace {
+
+// What may stand under the "auto" name before a download: nothing, the user's
+// file, a link to a file elsewhere, or a link to nothing.
+struct Earlier {
+    const char* name;
+    enum Kind { Nothing, File, Link, DanglingLink } kind;
+};
+const Earlier kEarlier[] = {{"nothing", Earlier::Nothing},
+                            {"a file", Earlier::File},
+                            {"a link to a file elsewhere", Earlier::Link},
+                            {"a dangling link", Earlier::DanglingLink}};
+
+// Puts kind under target, with the link's file in elsewhere.
+void Prepare(Earlier::Kind kind, const QString& target, const QString& elsewhere) {
+    QDir().mkpath(QFileInfo(target).path());
+    if (kind == Earlier::File) {
+        Write(target, "mine");
+        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
+    }
+    if (kind == Earlier::Link) Write(elsewhere + "/theirs.flv", "theirs");
+    if (kind == Earlier::Link || kind == Earlier::DanglingLink)
+        QFile::link(elsewhere + "/theirs.flv", target);
+}
+
+} // namespace
+
+// Closing the window stops a running transfer: what stood under the name stays
+// as it was (a link still a link, its file untouched) and no unfinished file
+// is left anywhere.
+TEST_F(VideoDownload, ClosingDuringTheTransferKeepsWhatStoodUnderTheName) {
     std::atomic<bool> clientClosed{false};
     site.file = [&](ServerConnection& c) {
         c.Send("HTTP/1.0 200 OK\r\nContent-Length: 1000000\r\n\r\n" + QByteArray(1000, 'v'));
         clientClosed = c.WaitForClientClose(10000);
     };
-    Press();
-    ASSERT_TRUE(WaitUntil([&] { return y->btnDown->Caption() == "0%"; }));
-    ASSERT_TRUE(QFile::exists(Desktop("Clip.flv")));
-    QTest::mouseClick(y->btnClose, Qt::LeftButton);
-    EXPECT_TRUE(y->IsClosed());
-    EXPECT_FALSE(QFile::exists(Desktop("Clip.flv")));
-    EXPECT_TRUE(WaitUntil([&] { return clientClosed.load(); }));
-    EXPECT_EQ(w->lstIn->ListCount(), 0);
-    EXPECT_TRUE(shown.isEmpty());
+    for (const Earlier& e : kEarlier) {
+        SCOPED_TRACE(e.name);
+        QTemporaryDir elsewhere;
+        const QString target = Desktop("Clip.flv");
+        Prepare(e.kind, target, elsewhere.path());
+        const QStringList desktopBefore = Entries(Desktop());
+        const QStringList elsewhereBefore = Entries(elsewhere.path());
+        const QFileInfo before(target);
+        y = frmYouTube();
+        shown.clear();
+        clientClosed = false;
+        Press();
+        ASSERT_TRUE(WaitUntil([&] { return y->btnDown->Caption() == "0%"; }));
+        EXPECT_EQ(shown, e.kind == Earlier::Nothing ? QStringList() : QStringList{kOverwrite});
+        EXPECT_EQ(Entries(Desktop()).size(), desktopBefore.size() + 1) << "the partial file";
+        QTest::mouseClick(y->btnClose, Qt::LeftButton);
+        EXPECT_TRUE(y->IsClosed());
+        EXPECT_TRUE(WaitUntil([&] { return clientClosed.load(); }));
+
+        EXPECT_EQ(Entries(Desktop()), desktopBefore);
+        EXPECT_EQ(Entries(elsewhere.path()), elsewhereBefore);
+        const QFileInfo after(target);
+        EXPECT_EQ(after.isSymLink(), before.isSymLink());
+        EXPECT_EQ(after.symLinkTarget(), before.symLinkTarget());
+        if (e.kind == Earlier::File) {
+            EXPECT_EQ(Contents(target), "mine");
+            EXPECT_EQ(after.permissions(), before.permissions());
+        }
+        if (e.kind == Earlier::Link)
+            EXPECT_EQ(Contents(elsewhere.filePath("theirs.flv")), "theirs");
+        EXPECT_EQ(w->lstIn->ListCount(), 0);
+        QFile::remove(target);
+    }
+}
+
+// A complete transfer replaces what stood under the name with exactly the
+// video: a file keeps its permissions, a link becomes a file of its own and
+// the file it pointed at is untouched.
+TEST_F(VideoDownload, ACompleteTransferReplacesWhatStoodUnderTheName) {
+    for (const Earlier& e : kEarlier) {
+        SCOPED_TRACE(e.name);
+        QTemporaryDir elsewhere;
+        const QString target = Desktop("Clip.flv");
+        Prepare(e.kind, target, elsewhere.path());
+        const QStringList elsewhereBefore = Entries(elsewhere.path());
+        const QFile::Permissions permissions = QFileInfo(target).permissions();
+        y = frmYouTube();
+        Press();
+        ASSERT_TRUE(WaitUntil([&] { return y->IsClosed(); }));
+        EXPECT_FALSE(QFileInfo(target).isSymLink());
+        EXPECT_EQ(Contents(target), site.video);
+        if (e.kind == Earlier::File) EXPECT_EQ(QFileInfo(target).permissions(), permissions);
+        EXPECT_EQ(Entries(Desktop()), QStringList{"Clip.flv"});
+        EXPECT_EQ(Entries(elsewhere.path()), elsewhereBefore);
+        if (e.kind == Earlier::Link)
+            EXPECT_EQ(Contents(elsewhere.filePath("theirs.flv")), "theirs");
+        ASSERT_EQ(w->lstIn->ListCount(), 1);
+        EXPECT_EQ(w->lstIn->Cell(0, 0), "/Volumes/Root" + target);
+        w->lstIn->DeleteAllRows();
+        QFile::remove(target);
+    }
 }
 
 // An "auto" name that exists on the Desktop is not replaced without asking.
@@ -448,4 +553,16 @@ TEST_F(VideoDownload, AnExistingAutoNameIsReplacedOnlyAfterYes) {
     EXPECT_EQ(shown, QStringList({kOverwrite, kOverwrite}));
     EXPECT_EQ(Contents(Desktop("Clip.flv")), site.video);
     EXPECT_EQ(w->lstIn->ListCount(), 1);
+}
+
+// A folder under the "auto" name is refused like a typed one, before the redirect.
+TEST_F(VideoDownload, AFolderUnderTheAutoNameIsRefused) {
+    QDir().mkpath(Desktop("Clip.flv"));
+    Press();
+    ASSERT_TRUE(WaitForMessage());
+    EXPECT_EQ(shown, QStringList({"Please select a destination that you have write access."}));
+    EXPECT_EQ(Requests("/get_video"), 0);
+    EXPECT_EQ(y->bar->Maximum(), 100);
+    EXPECT_EQ(y->tVar, "");
+    EXPECT_TRUE(QFileInfo(Desktop("Clip.flv")).isDir());
 }

@@ -3,13 +3,18 @@
 #include "support/LoopbackServer.h"
 #include "support/Vexaro.h"
 
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <condition_variable>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using fw::HTTPSocket;
 
@@ -61,10 +66,13 @@ class Holder : public fw::Window {
     }
 };
 
+// A holder window that closes when the test lets go of it.
 std::shared_ptr<Holder> MakeHolder() {
     auto holder = std::make_shared<Holder>();
     holder->Construct();
-    return holder;
+    return std::shared_ptr<Holder>(holder.get(), [holder](Holder*) {
+        if (!holder->IsClosed()) holder->Close();
+    });
 }
 
 // Runs the event loop until the socket's first final event or the time-out.
@@ -88,6 +96,37 @@ LoopbackServer::Script Answer(const QByteArray& answer, QByteArray* request = nu
 
 QString Url(const QString& path) {
     return "http://" + kHost + path;
+}
+
+void Write(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray Contents(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
+}
+
+// Every name in the folder, hidden ones too.
+QStringList Entries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                  QDir::NoDotAndDotDot);
+}
+
+mode_t Mode(const QString& path) {
+    struct stat info {};
+    return lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+// The mode that a file made in folder now gets.
+mode_t NewFileMode(const QString& folder) {
+    const QString path = folder + "/.new";
+    Write(path, "");
+    const mode_t mode = Mode(path);
+    QFile::remove(path);
+    return mode;
 }
 
 } // namespace
@@ -179,8 +218,9 @@ TEST(HTTPSocket, ARedirectArrivesAsAnAnswerAndIsNotFollowed) {
 }
 
 // The server sends the next piece only after the test has seen the last one
-// on disk.
-TEST(HTTPSocket, AFileIsWrittenAsItArrives) {
+// on disk: in a hidden file beside the target, which keeps the earlier bytes
+// until the answer is complete and then holds the body with its mode kept.
+TEST(HTTPSocket, AFileIsWrittenBesideItsTargetAndTakesItsPlaceWhenComplete) {
     const QByteArray piece(100000, 'v');
     std::mutex mutex;
     std::condition_variable changed;
@@ -198,15 +238,23 @@ TEST(HTTPSocket, AFileIsWrittenAsItArrives) {
     });
     server.ServeHost(kHost);
     QTemporaryDir dir;
+    const QString path = dir.filePath("v.flv");
+    Write(path, "earlier");
+    chmod(QFile::encodeName(path).constData(), 0640);
     auto h = MakeHolder();
     std::vector<int64_t> onDisk;
+    QStringList hidden;
     h->onProgress = [&](int64_t received) {
-        onDisk.push_back(QFileInfo(dir.filePath("v.flv")).size());
+        const QStringList entries = Entries(dir.path());
+        EXPECT_EQ(entries.size(), 2);
+        EXPECT_EQ(Contents(path), "earlier");
+        hidden << entries.first();
+        onDisk.push_back(QFileInfo(dir.filePath(entries.first())).size());
         std::lock_guard<std::mutex> lock(mutex);
         seen = received;
         changed.notify_all();
     };
-    auto target = fw::FolderItem::FromNativePath(dir.filePath("v.flv"));
+    auto target = fw::FolderItem::FromNativePath(path);
     h->http->Get(Url("/v.flv"), target);
     ASSERT_TRUE(RunUntilEnded(*h));
     ASSERT_EQ(h->events, QStringList{"complete"});
@@ -216,11 +264,78 @@ TEST(HTTPSocket, AFileIsWrittenAsItArrives) {
     for (size_t i = 0; i < h->progress.size(); ++i) {
         EXPECT_EQ(onDisk[i], h->progress[i].first) << "the file holds every piece reported";
         EXPECT_EQ(h->progress[i].second, 300000);
+        EXPECT_TRUE(hidden[int(i)].startsWith('.')) << hidden[int(i)].toStdString();
     }
     EXPECT_EQ(h->progress.back().first, 300000);
-    QFile written(dir.filePath("v.flv"));
-    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    EXPECT_EQ(written.readAll(), piece + piece + piece);
+    EXPECT_EQ(Contents(path), piece + piece + piece);
+    EXPECT_EQ(Mode(path), 0640);
+    EXPECT_EQ(Entries(dir.path()), QStringList{"v.flv"});
+}
+
+// However a file request ends before it is complete, the file that stood
+// under its name keeps its bytes and nothing else is left in its folder.
+TEST(HTTPSocket, AnUnfinishedFileGoesAndTheEarlierOneStays) {
+    LoopbackServer server([](ServerConnection& c) {
+        const QByteArray target = RequestTarget(c.ReadRequest());
+        if (target == "/short") {
+            c.Send("HTTP/1.0 200 OK\r\nContent-Length: 100000\r\n\r\n" + QByteArray(1000, 'v'));
+            return;
+        }
+        c.Send("HTTP/1.0 200 OK\r\nContent-Length: 100000\r\n\r\n" + QByteArray(1000, 'v'));
+        c.WaitForClientClose();
+    });
+    server.ServeHost(kHost);
+    struct Case {
+        const char* name;
+        QString path;
+        std::function<void(std::shared_ptr<Holder>&)> end;
+    };
+    const Case cases[] = {
+        {"closed", "/slow", [](auto& h) { h->http->Close(); }},
+        {"another request", "/slow", [](auto& h) { h->http->Get(Url("/other")); }},
+        {"its window gone", "/slow", [](auto& h) { h.reset(); }},
+        {"cut short", "/short", [](auto& h) { RunUntilEnded(*h); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("v.flv");
+        Write(path, "earlier");
+        auto h = MakeHolder();
+        h->http->Get(Url(c.path), fw::FolderItem::FromNativePath(path));
+        ASSERT_TRUE(WaitUntil([&] { return !h->progress.empty(); }));
+        EXPECT_EQ(Entries(dir.path()).size(), 2);
+        c.end(h);
+        EXPECT_EQ(Entries(dir.path()), QStringList{"v.flv"});
+        EXPECT_EQ(Contents(path), "earlier");
+        if (h) EXPECT_FALSE(h->events.contains("complete"));
+    }
+}
+
+// A link under the target's name is replaced by the file, never written
+// through: what it pointed at stays as it was.
+TEST(HTTPSocket, ALinkUnderTheNameIsReplacedAsAName) {
+    LoopbackServer server(Answer("HTTP/1.0 200 OK\r\n\r\nthe video"));
+    server.ServeHost(kHost);
+    QTemporaryDir dir, elsewhere;
+    const QString theirs = elsewhere.filePath("theirs.flv");
+    Write(theirs, "theirs");
+    const QString pointsAt[] = {theirs, elsewhere.filePath("missing.flv")};
+    for (const QString& at : pointsAt) {
+        SCOPED_TRACE(at.toStdString());
+        const QString path = dir.filePath("v.flv");
+        QFile::remove(path);
+        ASSERT_TRUE(QFile::link(at, path));
+        auto h = MakeHolder();
+        h->http->Get(Url("/v.flv"), fw::FolderItem::FromNativePath(path));
+        ASSERT_TRUE(RunUntilEnded(*h));
+        EXPECT_EQ(h->events, QStringList{"complete"});
+        EXPECT_FALSE(QFileInfo(path).isSymLink());
+        EXPECT_EQ(Contents(path), "the video");
+        EXPECT_EQ(Mode(path), NewFileMode(elsewhere.path()));
+        EXPECT_EQ(Contents(theirs), "theirs");
+        EXPECT_EQ(Entries(elsewhere.path()), QStringList{"theirs.flv"});
+    }
 }
 
 TEST(HTTPSocket, AFileThatCannotBeCreatedIsErrorOneInsideTheCallWithNoRequest) {
@@ -229,8 +344,10 @@ TEST(HTTPSocket, AFileThatCannotBeCreatedIsErrorOneInsideTheCallWithNoRequest) {
     server.ServeHost(kHost);
     auto h = MakeHolder();
     QFile(dir.filePath("plain")).open(QIODevice::WriteOnly);
-    const QString targets[] = {dir.path(), dir.filePath("missing/v.flv"),
-                               dir.filePath("plain/v.flv")};
+    QFile::link(dir.path(), dir.filePath("folder"));
+    mkfifo(QFile::encodeName(dir.filePath("pipe")).constData(), 0600); // nobody reads it
+    const QString targets[] = {dir.path(), dir.filePath("folder"), dir.filePath("missing/v.flv"),
+                               dir.filePath("pipe"), dir.filePath("plain/v.flv")};
     for (const QString& target : targets) {
         SCOPED_TRACE(target.toStdString());
         h->events.clear();
@@ -238,6 +355,7 @@ TEST(HTTPSocket, AFileThatCannotBeCreatedIsErrorOneInsideTheCallWithNoRequest) {
         EXPECT_EQ(h->events, QStringList{"error"}) << "raised before Get returned";
         EXPECT_EQ(h->errorCode, HTTPSocket::FileNotCreated);
     }
+    EXPECT_EQ(Entries(dir.path()), QStringList({"folder", "pipe", "plain"}));
     h->events.clear();
     h->http->Get(Url("/after"));
     ASSERT_TRUE(RunUntilEnded(*h));
@@ -389,4 +507,83 @@ TEST(HTTPSocket, AnAnswersHandlerMayStartTheNextRequest) {
     h->http->Get(Url("/first"));
     ASSERT_TRUE(WaitUntil([&] { return bodies.size() == 2; }));
     EXPECT_EQ(bodies, QStringList({"/first", "/second"}));
+}
+
+// As a user who is not root, a file request replaces only what that user could
+// have written in place: another user's file refused, another user's link in a
+// sticky folder refused although the file it points at is open to all. The
+// test prepares the files as root and runs itself again as user 65534.
+TEST(HTTPSocket, AsAUserOnlyWhatTheUserCouldWriteIsReplaced) {
+    const QString asUser = qEnvironmentVariable("HTTPSOCKET_TEST_AS_USER");
+    if (!asUser.isEmpty()) {
+        LoopbackServer server(Answer("HTTP/1.0 200 OK\r\n\r\nmine"));
+        server.ServeHost(kHost);
+        auto h = MakeHolder();
+        for (const char* refused : {"shared/theirs.flv", "sticky/v.flv", "closed/new.flv"}) {
+            SCOPED_TRACE(refused);
+            h->events.clear();
+            h->http->Get(Url("/v.flv"), fw::FolderItem::FromNativePath(asUser + "/" + refused));
+            EXPECT_EQ(h->events, QStringList{"error"});
+            EXPECT_EQ(h->errorCode, HTTPSocket::FileNotCreated);
+        }
+        h->events.clear();
+        h->http->Get(Url("/v.flv"), fw::FolderItem::FromNativePath(asUser + "/shared/open.flv"));
+        EXPECT_TRUE(RunUntilEnded(*h));
+        EXPECT_EQ(h->events, QStringList{"complete"});
+        return;
+    }
+    if (geteuid() != 0) GTEST_SKIP() << "making another user's files needs root";
+    const QString setpriv = QStandardPaths::findExecutable("setpriv");
+    if (setpriv.isEmpty()) GTEST_SKIP() << "setpriv is not installed";
+
+    const uid_t user = 65534;
+    QTemporaryDir dir;
+    auto folder = [&](const QString& name, mode_t mode) {
+        QDir().mkdir(dir.filePath(name));
+        chmod(QFile::encodeName(dir.filePath(name)).constData(), mode);
+    };
+    auto file = [&](const QString& name, mode_t mode) {
+        Write(dir.filePath(name), name.toUtf8());
+        chmod(QFile::encodeName(dir.filePath(name)).constData(), mode);
+    };
+    folder("", 0755);
+    folder("shared", 0777);
+    folder("sticky", 01777);
+    folder("closed", 0755);
+    folder("run", 0700);
+    chown(QFile::encodeName(dir.filePath("run")).constData(), user, user);
+    file("shared/theirs.flv", 0644);
+    file("shared/open.flv", 0666);
+    file("shared/linked.flv", 0666);
+    QFile::link(dir.filePath("shared/linked.flv"), dir.filePath("sticky/v.flv"));
+
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HTTPSOCKET_TEST_AS_USER", dir.path());
+    for (const char* place : {"HOME", "TMPDIR", "XDG_RUNTIME_DIR"})
+        env.insert(place, dir.filePath("run"));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(setpriv, {"--reuid=" + QString::number(user), "--regid=" + QString::number(user),
+                          "--clear-groups", QFileInfo("/proc/self/exe").symLinkTarget(),
+                          "--gtest_filter=HTTPSocket.AsAUserOnlyWhatTheUserCouldWriteIsReplaced"});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(child.exitCode(), 0);
+
+    struct stat theirs {};
+    lstat(QFile::encodeName(dir.filePath("shared/theirs.flv")).constData(), &theirs);
+    EXPECT_EQ(Contents(dir.filePath("shared/theirs.flv")), "shared/theirs.flv");
+    EXPECT_EQ(theirs.st_uid, 0u);
+    EXPECT_EQ(theirs.st_mode & 07777, 0644u);
+    EXPECT_EQ(QFileInfo(dir.filePath("sticky/v.flv")).symLinkTarget(),
+              dir.filePath("shared/linked.flv"));
+    EXPECT_EQ(Contents(dir.filePath("shared/linked.flv")), "shared/linked.flv");
+    EXPECT_EQ(Contents(dir.filePath("shared/open.flv")), "mine");
+    EXPECT_EQ(QFileInfo(dir.filePath("shared/open.flv")).ownerId(), user);
+    EXPECT_EQ(Mode(dir.filePath("shared/open.flv")), 0666u);
+    EXPECT_EQ(Entries(dir.filePath("shared")),
+              QStringList({"linked.flv", "open.flv", "theirs.flv"}));
+    EXPECT_EQ(Entries(dir.filePath("sticky")), QStringList{"v.flv"});
+    EXPECT_EQ(Entries(dir.filePath("closed")), QStringList{});
 }
