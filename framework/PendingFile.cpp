@@ -78,7 +78,7 @@ std::unique_ptr<PendingFile> PendingFile::Open(const QString& target) {
             open(Native(target).constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
         if (fd < 0) return nullptr;
         fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-        return std::unique_ptr<PendingFile>(new PendingFile(fd, target, target));
+        return std::unique_ptr<PendingFile>(new PendingFile(fd, target, target, true));
     }
     // A replaced file's permissions are kept; a new file's follow the umask.
     const bool replacesFile = exists && S_ISREG(name.st_mode);
@@ -89,15 +89,15 @@ std::unique_ptr<PendingFile> PendingFile::Open(const QString& target) {
                             O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (fd >= 0) {
             if (replacesFile) fchmod(fd, mode);
-            return std::unique_ptr<PendingFile>(new PendingFile(fd, written, target));
+            return std::unique_ptr<PendingFile>(new PendingFile(fd, written, target, exists));
         }
         if (errno != EEXIST) return nullptr;
     }
     return nullptr;
 }
 
-PendingFile::PendingFile(int fd, const QString& written, const QString& target)
-    : fd_(fd), written_(written), target_(target) {}
+PendingFile::PendingFile(int fd, const QString& written, const QString& target, bool replaces)
+    : fd_(fd), written_(written), target_(target), replaces_(replaces) {}
 
 PendingFile::~PendingFile() {
     if (fd_ >= 0) close(fd_);
@@ -120,7 +120,8 @@ bool PendingFile::Write(const QByteArray& bytes) {
 bool PendingFile::Commit() {
     if (fd_ < 0) return false;
     const bool inPlace = written_ == target_;
-    bool ok = inPlace || fsync(fd_) == 0;
+    // What stood under the name is given up only for bytes that are on the disk.
+    bool ok = inPlace || !replaces_ || fsync(fd_) == 0;
     ok = close(fd_) == 0 && ok;
     fd_ = -1;
     if (ok && !inPlace) ok = rename(Native(written_).constData(), Native(target_).constData()) == 0;

@@ -32,10 +32,11 @@ class PendingFile {
     QString WrittenPath() const { return written_; }
 
   private:
-    PendingFile(int fd, const QString& written, const QString& target);
+    PendingFile(int fd, const QString& written, const QString& target, bool replaces);
     int fd_;
     QString written_;
     QString target_;
+    bool replaces_; // something stood under the target's name
     bool done_ = false;
 };
 
