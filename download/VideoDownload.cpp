@@ -1,6 +1,7 @@
 #include "download/frmYouTube.h"
 #include "framework/FolderItem.h"
 #include "framework/MsgBox.h"
+#include "framework/OpenDocument.h"
 #include "framework/Text.h"
 #include "mainwindow/Window1.h"
 #include "shell/Settings.h"
@@ -8,6 +9,8 @@
 namespace ui {
 
 void frmYouTube::btnDown_Action() {
+    // Files opened while the question is on screen are listed after the press.
+    fw::DocumentHold holdOpenedFiles;
     if (txtOut->Text() == "") {
         fw::MsgBox("Please select a location to save the YouTube video.");
         return;

@@ -2,6 +2,7 @@
 #include "engine/ToolCommand.h"
 #include "framework/FolderItem.h"
 #include "framework/MsgBox.h"
+#include "framework/OpenDocument.h"
 #include "framework/Runtime.h"
 #include "framework/Text.h"
 #include "mainwindow/Window1.h"
@@ -85,6 +86,9 @@ bool Window1::ConfirmOverwrite(const fw::FolderItem& outputField) {
 }
 
 void Window1::btnConvert_Action() {
+    // Files opened during the checks and questions are listed after the press, so what runs is
+    // what the user saw and agreed to.
+    fw::DocumentHold holdOpenedFiles;
     lstQ->DeleteAllRows();
     if (lstIn->ListCount() == 0 || txtOut->Text().isEmpty()) {
         fw::MsgBox("Input or Ouput file(s) are not filled.");
