@@ -63,7 +63,8 @@ void TakeDocumentArguments(int argc, char** argv) {
         if (argument.isEmpty() || argument.startsWith('-')) continue;
         const QUrl url(argument);
         const QString path = url.isLocalFile() ? url.toLocalFile() : argument;
-        documentsAtStart << QDir::cleanPath(QDir::current().absoluteFilePath(path));
+        // Kept as given: the file item takes ".." through the file system.
+        documentsAtStart << QDir::current().absoluteFilePath(path);
     }
 }
 

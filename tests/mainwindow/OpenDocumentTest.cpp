@@ -82,9 +82,12 @@ class OwnHandOverFolder {
 TEST(OpenDocument, FilesNamedOnTheCommandLineAreListedOnceTheProgramHasStarted) {
     QTemporaryDir dir;
     const QString song = Touch(dir.filePath("song.mp3"));
-    const QString notes = Touch(dir.filePath("notes.txt"));
+    QDir(dir.path()).mkpath("deep/sub");
+    QFile::link(dir.filePath("deep/sub"), dir.filePath("lnk"));
+    const QString notes = QFileInfo(Touch(dir.filePath("deep/notes.txt"))).canonicalFilePath();
     QDir::setCurrent(dir.path());
-    QByteArray program = "vexaro", option = "--verbose", relative = "notes.txt",
+    // ".." after a linked folder leads where the system takes it.
+    QByteArray program = "vexaro", option = "--verbose", relative = "lnk/../notes.txt",
                absolute = song.toLocal8Bit();
     char* argv[] = {program.data(), absolute.data(), option.data(), relative.data(), nullptr};
     int argc = 4;
