@@ -17,6 +17,7 @@ TEST(DownloadQuestion, AFileOpenedWhileItIsOnScreenIsListedAfterThePress) {
         QFile(path).open(QIODevice::WriteOnly);
     auto w = StartVexaro();
     auto y = frmYouTube();
+    const int rows = w->lstIn->ListCount();
     int rowsWhileAsked = -1;
     fw::SetMsgBoxResponder([&](const QString&, int, const QString&) {
         fw::OpenDocument(opened);
@@ -28,9 +29,9 @@ TEST(DownloadQuestion, AFileOpenedWhileItIsOnScreenIsListedAfterThePress) {
     QTest::mouseClick(y->btnDown, Qt::LeftButton);
     fw::SetMsgBoxResponder(nullptr);
 
-    EXPECT_EQ(rowsWhileAsked, 0);
-    EXPECT_TRUE(WaitUntil([&] { return w->lstIn->ListCount() == 1; }));
-    EXPECT_EQ(w->lstIn->List(0), "/Volumes/Root" + opened);
+    EXPECT_EQ(rowsWhileAsked, rows);
+    ASSERT_TRUE(WaitUntil([&] { return w->lstIn->ListCount() == rows + 1; }));
+    EXPECT_EQ(w->lstIn->List(rows), "/Volumes/Root" + opened);
     y->Close();
     w->Close();
 }

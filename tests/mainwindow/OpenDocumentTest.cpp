@@ -9,6 +9,7 @@
 #include "support/Modal.h"
 #include "support/Vexaro.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -199,6 +200,7 @@ TEST(OpenDocument, AFileHandedOverWhileTheOverwriteQuestionIsOpenIsListedAfterTh
     Write(dir.filePath("one/a.amr"), "asked about");
     for (const char* name : {"two/a.amr", "two/b.amr"})
         Write(dir.filePath(name), "not asked about");
+    QTest::mouseClick(w->btnRemoveAll, Qt::LeftButton);
     fw::OpenDocument(a);
     ASSERT_EQ(w->popMode->ListIndex(), 1) << "AMR-NB, detected from the name";
 
@@ -210,7 +212,10 @@ TEST(OpenDocument, AFileHandedOverWhileTheOverwriteQuestionIsOpenIsListedAfterTh
         EXPECT_TRUE(WaitUntil([&] { return later.state() == QProcess::NotRunning; }, 15000));
         EXPECT_EQ(later.exitCode(), 0) << "the running instance took the file";
         rowsWhenAnswered = w->lstIn->ListCount();
-        box.button(QMessageBox::Yes)->click();
+        if (QAbstractButton* yes = box.button(QMessageBox::Yes))
+            yes->click();
+        else
+            box.reject();
     });
     QTest::mouseClick(w->btnConvert, Qt::LeftButton);
     EXPECT_EQ(rowsWhenAnswered, 1) << "the file waits while the question is open";
