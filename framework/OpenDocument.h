@@ -13,9 +13,9 @@ namespace fw {
 void OpenDocument(const QString& nativePath);
 
 // Holds the delivery of opened files for as long as it lives: a handler that
-// asks the user or builds on what is listed takes one, so that nothing joins
-// the list under it. The files that came meanwhile are delivered in their
-// order on the event loop once the last hold has ended.
+// asks the user, or relies on what opened files would change, takes one. The
+// files that came meanwhile are delivered in their order on the event loop once
+// the last hold has ended.
 class DocumentHold {
   public:
     DocumentHold();
