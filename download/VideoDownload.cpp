@@ -1,6 +1,7 @@
 #include "download/frmYouTube.h"
 #include "framework/FolderItem.h"
 #include "framework/MsgBox.h"
+#include "framework/OpenDocument.h"
 #include "framework/PendingFile.h"
 #include "framework/Text.h"
 #include "mainwindow/Window1.h"
@@ -9,6 +10,8 @@
 namespace ui {
 
 void frmYouTube::btnDown_Action() {
+    // Files opened while the question is on screen are listed after the press.
+    fw::DocumentHold holdOpenedFiles;
     if (txtOut->Text() == "") {
         fw::MsgBox("Please select a location to save the YouTube video.");
         return;
@@ -117,6 +120,8 @@ void frmYouTube::Event_Close() {
 // Yes; a target that cannot be written (a folder among them) is refused. A
 // text that names no file item cannot be written either.
 bool frmYouTube::targetAccepted() {
+    // Files opened while the question is on screen are listed once it is answered.
+    fw::DocumentHold holdOpenedFiles;
     fw::FolderItemPtr f = fw::FolderItem::FromAbsolutePath(txtOut->Text());
     if (f != nullptr && fw::NameExists(f->NativePath()) && !f->Directory()) {
         if (fw::MsgBox("Ouput File exist. Is it OK to overwrite?", 36, "") == fw::MsgBoxNo)

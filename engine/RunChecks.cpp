@@ -2,9 +2,12 @@
 #include "engine/ToolCommand.h"
 #include "framework/FolderItem.h"
 #include "framework/MsgBox.h"
+#include "framework/OpenDocument.h"
 #include "framework/Runtime.h"
 #include "framework/Text.h"
 #include "mainwindow/Window1.h"
+
+#include <QHash>
 
 namespace ui {
 
@@ -55,8 +58,9 @@ QString Window1::JobOutput(int row) {
     return txtOut->Text() + getDisplayName(lstIn->Cell(row, 0));
 }
 
-// Refuses a run in which a job would write over the file it reads, and asks once before any
-// existing file is replaced. False when the run must not go on.
+// Refuses a run in which a job would write over the file it reads or over what another job of
+// the run writes, and asks once before any existing file is replaced. False when the run must
+// not go on.
 bool Window1::ConfirmOverwrite(const fw::FolderItem& outputField) {
     int item = popMode->ListIndex();
     if (item == 0 && lstIn->ListCount() == 1)
@@ -66,6 +70,7 @@ bool Window1::ConfirmOverwrite(const fw::FolderItem& outputField) {
         // The conversion is not known yet: only the field's own file can be told.
         exists = lstIn->ListCount() == 1 && outputField.Exists();
     } else {
+        QHash<QString, QString> writtenFor; // each output's target, and the input it comes from
         for (int row = 0; row < lstIn->ListCount(); ++row) {
             const QString inputPath = lstIn->Cell(row, 0);
             auto input = fw::FolderItem::FromAbsolutePath(MacPath(inputPath));
@@ -78,6 +83,14 @@ bool Window1::ConfirmOverwrite(const fw::FolderItem& outputField) {
                            CR + "-> " + inputPath);
                 return false;
             }
+            const QString target = output->WriteTarget();
+            if (writtenFor.contains(target)) {
+                fw::MsgBox("Two input files would be converted into the same output file. Please "
+                           "convert them separately." +
+                           CR + "-> " + writtenFor.value(target) + CR + "-> " + inputPath);
+                return false;
+            }
+            writtenFor.insert(target, inputPath);
             exists = exists || output->Exists();
         }
     }
@@ -85,6 +98,9 @@ bool Window1::ConfirmOverwrite(const fw::FolderItem& outputField) {
 }
 
 void Window1::btnConvert_Action() {
+    // Files opened during the checks and questions are listed after the press, so what runs is
+    // what the user saw and agreed to.
+    fw::DocumentHold holdOpenedFiles;
     lstQ->DeleteAllRows();
     if (lstIn->ListCount() == 0 || txtOut->Text().isEmpty()) {
         fw::MsgBox("Input or Ouput file(s) are not filled.");

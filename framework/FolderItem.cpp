@@ -8,7 +8,11 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QStringList>
+#include <climits>
+#include <optional>
 #include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
 
 namespace fw {
 
@@ -16,14 +20,66 @@ const QString BootVolumeName = QStringLiteral("Root");
 
 namespace {
 
-QString CleanNative(const QString& path) {
-    QString cleaned = QDir::cleanPath(path);
-    return cleaned.isEmpty() ? QStringLiteral("/") : cleaned;
+// The path as the system resolves it on opening: empty names and "." dropped,
+// and each ".." taken through the file system, so that after a linked folder it
+// leads to the parent of the link's target, not to the link's own folder. Where
+// the system could not go on (".." after a missing name or a file), the rest is
+// kept as written and names nothing.
+QString SystemPath(const QString& path) {
+    const QStringList names = path.split('/', Qt::SkipEmptyParts);
+    QString resolved; // empty for "/"
+    for (int i = 0; i < names.size(); ++i) {
+        if (names[i] == ".") continue;
+        if (names[i] != "..") {
+            resolved += '/' + names[i];
+            continue;
+        }
+        if (resolved.isEmpty()) continue; // "/.." is "/"
+        const QFileInfo here(resolved);
+        if (here.isSymLink() && here.isDir()) {
+            resolved = here.canonicalFilePath();
+            if (resolved == "/") resolved.clear();
+        } else if (!here.isDir()) {
+            for (int rest = i; rest < names.size(); ++rest)
+                resolved += '/' + names[rest];
+            break;
+        }
+        resolved.truncate(resolved.lastIndexOf('/'));
+    }
+    return resolved.isEmpty() ? QStringLiteral("/") : resolved;
+}
+
+// The folder part of a path, as written.
+QString FolderOf(const QString& path) {
+    const int slash = path.lastIndexOf('/');
+    return slash <= 0 ? QStringLiteral("/") : path.left(slash);
+}
+
+// Where making a file at path puts it: a link that points at nothing yet
+// followed to where it points, and the folder's links resolved.
+QString CreatedPath(QString path) {
+    for (int hops = 0; hops < 40 && QFileInfo(path).isSymLink(); ++hops) {
+        char target[PATH_MAX];
+        const ssize_t length = ::readlink(QFile::encodeName(path).constData(), target, PATH_MAX);
+        if (length <= 0) break;
+        const QString to = QFile::decodeName(QByteArray(target, int(length)));
+        path = SystemPath(to.startsWith('/') ? to : FolderOf(path) + '/' + to);
+    }
+    const QString folder = QFileInfo(FolderOf(path)).canonicalFilePath();
+    if (folder.isEmpty()) return path;
+    return (folder == "/" ? QString() : folder) + path.mid(path.lastIndexOf('/'));
+}
+
+// The device and inode of the file at path, links followed; none when there is no file.
+std::optional<std::pair<dev_t, ino_t>> FileId(const QString& path) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0) return std::nullopt;
+    return std::make_pair(info.st_dev, info.st_ino);
 }
 
 } // namespace
 
-FolderItem::FolderItem(const QString& nativePath) : path_(CleanNative(nativePath)) {}
+FolderItem::FolderItem(const QString& nativePath) : path_(SystemPath(nativePath)) {}
 
 FolderItemPtr FolderItem::FromAbsolutePath(const QString& colonPath) {
     const QStringList names = colonPath.split(':');
@@ -80,13 +136,13 @@ bool FolderItem::IsReadable() const {
 bool FolderItem::IsWriteable() const {
     QFileInfo info(path_);
     if (info.exists()) return info.isWritable();
-    QFileInfo folder(info.absolutePath());
+    QFileInfo folder(FolderOf(path_));
     return folder.isDir() && folder.isWritable();
 }
 
 FolderItemPtr FolderItem::Parent() const {
     if (path_ == "/") return nullptr;
-    return FromNativePath(QFileInfo(path_).absolutePath());
+    return FromNativePath(FolderOf(path_));
 }
 
 FolderItemPtr FolderItem::Child(const QString& name) const {
@@ -94,11 +150,13 @@ FolderItemPtr FolderItem::Child(const QString& name) const {
 }
 
 bool FolderItem::SameFileAs(const FolderItem& other) const {
-    struct stat mine {
-    }, theirs{};
-    return ::stat(QFile::encodeName(path_).constData(), &mine) == 0 &&
-           ::stat(QFile::encodeName(other.path_).constData(), &theirs) == 0 &&
-           mine.st_dev == theirs.st_dev && mine.st_ino == theirs.st_ino;
+    const auto mine = FileId(path_);
+    return mine && mine == FileId(other.path_);
+}
+
+QString FolderItem::WriteTarget() const {
+    if (const auto id = FileId(path_)) return QString("file %1 %2").arg(id->first).arg(id->second);
+    return "new " + CreatedPath(path_);
 }
 
 void FolderItem::Delete() const {

@@ -2,7 +2,8 @@
 // Files and folders by path. The whole file system is one volume, named
 // BootVolumeName; its absolute path form is "Root:folder:name" (a folder's
 // ends with ":"). A ":" inside a native name stands as ColonInName in that form
-// and in Name (see ColonForm.h).
+// and in Name (see ColonForm.h). An item keeps its path as the system resolves
+// it: a ".." after a linked folder leads to the parent of the link's target.
 #include <QString>
 #include <memory>
 
@@ -30,6 +31,11 @@ class FolderItem {
     // Whether both name the same existing file (device and inode): through
     // symbolic links and hard links alike.
     bool SameFileAs(const FolderItem& other) const;
+    // What writing to the item reaches, as a text: the existing file (device
+    // and inode), or, for a file not there yet, its name in its folder once
+    // links are resolved as the system resolves them on making the file. Two
+    // items reach one file exactly when their targets are equal.
+    QString WriteTarget() const;
     // Deleting a missing file is no error.
     void Delete() const;
 

@@ -11,14 +11,41 @@
 namespace fw {
 
 namespace {
-QStringList documentsAtStart;
-} // namespace
 
-void OpenDocument(const QString& nativePath) {
+QStringList documentsAtStart;
+int holds = 0;
+QStringList waiting;
+bool delivering = false;
+
+void Deliver(const QString& nativePath) {
     FolderItemPtr item = FolderItem::FromNativePath(nativePath);
     std::shared_ptr<Application> app = CurrentApplication();
     if (!item || !app) return;
     Dispatch(nullptr, [&] { app->Event_OpenDocument(item); });
+}
+
+// A file that comes while an earlier one is delivered joins the end of the line.
+void DeliverWaiting() {
+    if (delivering) return;
+    delivering = true;
+    while (holds == 0 && !waiting.isEmpty())
+        Deliver(waiting.takeFirst());
+    delivering = false;
+}
+
+} // namespace
+
+void OpenDocument(const QString& nativePath) {
+    waiting << nativePath;
+    DeliverWaiting();
+}
+
+DocumentHold::DocumentHold() {
+    ++holds;
+}
+
+DocumentHold::~DocumentHold() {
+    if (--holds == 0 && !waiting.isEmpty()) QTimer::singleShot(0, DeliverWaiting);
 }
 
 QStringList DocumentsAtStart() {
@@ -36,7 +63,8 @@ void TakeDocumentArguments(int argc, char** argv) {
         if (argument.isEmpty() || argument.startsWith('-')) continue;
         const QUrl url(argument);
         const QString path = url.isLocalFile() ? url.toLocalFile() : argument;
-        documentsAtStart << QDir::cleanPath(QDir::current().absoluteFilePath(path));
+        // Kept as given: the file item takes ".." through the file system.
+        documentsAtStart << QDir::current().absoluteFilePath(path);
     }
 }
 

@@ -8,8 +8,21 @@
 
 namespace fw {
 
-// Raises the application's Event_OpenDocument for the file at nativePath.
+// Raises the application's Event_OpenDocument for the file at nativePath; while
+// a DocumentHold lives, the file waits.
 void OpenDocument(const QString& nativePath);
+
+// Holds the delivery of opened files for as long as it lives: a handler that
+// asks the user, or relies on what opened files would change, takes one. The
+// files that came meanwhile are delivered in their order on the event loop once
+// the last hold has ended.
+class DocumentHold {
+  public:
+    DocumentHold();
+    ~DocumentHold();
+    DocumentHold(const DocumentHold&) = delete;
+    DocumentHold& operator=(const DocumentHold&) = delete;
+};
 
 // The files named on the command line and not delivered yet, as absolute paths.
 QStringList DocumentsAtStart();

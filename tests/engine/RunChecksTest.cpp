@@ -1,4 +1,6 @@
 #include "engine/frmAdv.h"
+#include "framework/ColonForm.h"
+#include "framework/FolderItem.h"
 #include "framework/MsgBox.h"
 #include "support/FakeTool.h"
 #include "support/Vexaro.h"
@@ -137,9 +139,11 @@ TEST_F(RunChecks, AJobThatWouldWriteOverItsOwnInputIsRefused) {
                    QFile::encodeName(dir.filePath("backup/song.mp3"))),
               0);
     ASSERT_TRUE(QFile::link(dir.filePath("src"), dir.filePath("linked")));
+    ASSERT_TRUE(QDir(dir.path()).mkpath("src/sub"));
+    ASSERT_TRUE(QFile::link(dir.filePath("src/sub"), dir.filePath("sub")));
     struct Case {
         const char* what;
-        QStringList inputs;
+        QStringList inputs; // the last one is refused
         QString output;
     };
     const QString root = "/Volumes/Root" + dir.path();
@@ -148,6 +152,9 @@ TEST_F(RunChecks, AJobThatWouldWriteOverItsOwnInputIsRefused) {
         {"a hard link", {song}, root + "/backup/song"},
         {"a linked folder", {song}, root + "/linked/song"},
         {"several into a folder with a hard link", {other, song}, root + "/backup/"},
+        {"an input named through '..' after a linked folder",
+         {root + "/sub/../song.mp3"},
+         root + "/src/song"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -159,11 +166,89 @@ TEST_F(RunChecks, AJobThatWouldWriteOverItsOwnInputIsRefused) {
         ASSERT_FALSE(shown.isEmpty());
         EXPECT_EQ(shown.takeLast(), "The output file is the input file itself. Please select "
                                     "another output destination." +
-                                        CR + "-> " + song);
+                                        CR + "-> " + c.inputs.last());
         EXPECT_TRUE(shown.isEmpty()) << "refused before the overwrite question";
         EXPECT_EQ(w->lstQ->ListCount(), 0);
     }
     EXPECT_TRUE(tool.Calls().isEmpty());
+}
+
+TEST_F(RunChecks, TwoJobsThatWouldWriteOneFileAreRefused) {
+    for (const char* folder : {"a", "b", "one", "out"})
+        ASSERT_TRUE(QDir(dir.path()).mkpath(folder));
+    File("out/taken.mp3");
+    ASSERT_TRUE(QFile::link("taken.mp3", dir.filePath("out/link.mp3")));
+    // As the list holds a file that is named with a ":" on disk.
+    const auto Listed = [&](const QString& name) {
+        File(name);
+        return w->PosixPath(fw::FolderItem::FromNativePath(dir.filePath(name))->AbsolutePath());
+    };
+    const QString root = "/Volumes/Root" + dir.path();
+    struct Case {
+        const char* what;
+        QStringList inputs;
+        int first, second; // the inputs named
+    };
+    const Case cases[] = {
+        {"one name from two folders", {File("a/x.wav"), File("one/y.wav"), File("b/x.wav")}, 0, 2},
+        {"one name, two kinds", {File("one/song.wav"), File("one/song.ogg")}, 0, 1},
+        {"a name with a colon and one with the character it stands as",
+         {Listed("one/12:30.wav"), Listed("one/12" + QString(fw::ColonInName) + "30.wav")},
+         0,
+         1},
+        {"a link to the output of another job", {File("a/link.wav"), File("b/taken.wav")}, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        w->lstIn->DeleteAllRows();
+        List(c.inputs);
+        w->popMode->SetListIndex(3);
+        w->txtOut->SetText(root + "/out/");
+        Convert();
+        EXPECT_EQ(shown,
+                  QStringList("Two input files would be converted into the same output "
+                              "file. Please convert them separately." +
+                              CR + "-> " + c.inputs[c.first] + CR + "-> " + c.inputs[c.second]))
+            << "refused before the overwrite question";
+        EXPECT_EQ(w->lstQ->ListCount(), 0);
+        shown.clear();
+    }
+    EXPECT_TRUE(tool.Calls().isEmpty());
+}
+
+// The checks look at what the system opens: ".." goes back from a link's target.
+TEST_F(RunChecks, TheOutputIsCheckedWhereTheSystemResolvesIt) {
+    ASSERT_TRUE(QDir(dir.path()).mkpath("deep/sub"));
+    ASSERT_TRUE(QFile::link(dir.filePath("deep/sub"), dir.filePath("lnk")));
+    ASSERT_TRUE(QFile::link(dir.filePath("deep"), dir.filePath("linked")));
+    File("deep/victim.amr");
+    const QString root = "/Volumes/Root" + dir.path();
+    struct Case {
+        const char* what;
+        QStringList inputs;
+        QString output;
+    };
+    const Case cases[] = {
+        {"'..' after a linked folder", {File("a.wav")}, root + "/lnk/../victim"},
+        {"a linked folder", {File("a.wav")}, root + "/linked/victim"},
+        {"several into a linked folder", {File("a.wav"), File("victim.wav")}, root + "/linked/"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        w->lstIn->DeleteAllRows();
+        List(c.inputs);
+        w->popMode->SetListIndex(1);
+        w->txtOut->SetText(c.output);
+        answer = fw::MsgBoxNo;
+        Convert();
+        EXPECT_EQ(shown, QStringList{"Ouput File exist. Is it OK to overwrite?"});
+        EXPECT_EQ(w->lstQ->ListCount(), 0);
+        shown.clear();
+    }
+    EXPECT_TRUE(tool.Calls().isEmpty());
+    QFile victim(dir.filePath("deep/victim.amr"));
+    ASSERT_TRUE(victim.open(QIODevice::ReadOnly));
+    EXPECT_EQ(victim.readAll(), "data");
 }
 
 TEST_F(RunChecks, AsksOnceWhenAnyFileTheRunWritesExists) {

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -91,4 +92,68 @@ TEST(FolderItem, SameFileIsTheSameDeviceAndInode) {
                                                   {"missing.mp3", false}};
     for (const auto& [name, same] : cases)
         EXPECT_EQ(song->SameFileAs(*folder->Child(name)), same) << name;
+}
+
+TEST(FolderItem, DotDotIsTakenThroughTheFileSystem) {
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath("deep/sub");
+    QFile(dir.filePath("deep/victim.amr")).open(QIODevice::WriteOnly);
+    QFile(dir.filePath("file.txt")).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(QFile::link(dir.filePath("deep/sub"), dir.filePath("lnk")));
+    ASSERT_TRUE(QFile::link(dir.filePath("gone"), dir.filePath("dangling")));
+    const QString deep = QFileInfo(dir.filePath("deep")).canonicalFilePath();
+    const struct {
+        const char* path;
+        QString native; // empty: as written
+        bool exists;
+    } cases[] = {
+        {"lnk/../victim.amr", deep + "/victim.amr", true},
+        {"lnk/./../victim.amr", deep + "/victim.amr", true},
+        {"deep/sub/../victim.amr", dir.filePath("deep/victim.amr"), true},
+        {"lnk/../../file.txt", QFileInfo(deep).path() + "/file.txt", true},
+        {"lnk/new.amr", dir.filePath("lnk/new.amr"), false},
+        {"missing/../file.txt", "", false},
+        {"file.txt/../file.txt", "", false},
+        {"dangling/../file.txt", "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        auto item = FolderItem::FromNativePath(dir.filePath(c.path));
+        EXPECT_EQ(item->NativePath(), c.native.isEmpty() ? dir.filePath(c.path) : c.native);
+        EXPECT_EQ(item->Exists(), c.exists);
+        EXPECT_EQ(item->IsWriteable(), c.exists || QString(c.path) == "lnk/new.amr")
+            << "a file can be made only where the system gets to its folder";
+        auto again = FolderItem::FromAbsolutePath(item->AbsolutePath());
+        EXPECT_EQ(again->NativePath(), item->NativePath());
+    }
+    EXPECT_EQ(FolderItem::FromNativePath("/..")->NativePath(), "/");
+}
+
+TEST(FolderItem, SameTargetIsWhereWritingWouldLand) {
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath("out");
+    QFile(dir.filePath("out/taken.amr")).open(QIODevice::WriteOnly);
+    QFile::link("taken.amr", dir.filePath("out/link.amr"));
+    QFile::link("../out/later.amr", dir.filePath("out/dangling.amr"));
+    QFile::link(dir.filePath("out"), dir.filePath("linked"));
+    const QString colon = "a" + QString(ColonInName) + "b.amr";
+    auto out = FolderItem::FromNativePath(dir.filePath("out"));
+    const struct {
+        QString one, other;
+        bool same;
+    } cases[] = {
+        {"out/x.amr", "out/x.amr", true},        {"out/x.amr", "out/y.amr", false},
+        {"linked/x.amr", "out/x.amr", true},     {"out/a:b.amr", "out/" + colon, true},
+        {"out/link.amr", "out/taken.amr", true}, {"out/dangling.amr", "out/later.amr", true},
+        {"out/taken.amr", "out/x.amr", false},
+    };
+    for (const auto& c : cases) {
+        // The second of each pair as the program names it, in the colon form.
+        auto one = FolderItem::FromNativePath(dir.filePath(c.one));
+        auto other = FolderItem::FromAbsolutePath(out->Parent()->AbsolutePath() + ":" +
+                                                  QString(c.other).replace('/', ':'));
+        ASSERT_TRUE(other);
+        EXPECT_EQ(one->WriteTarget() == other->WriteTarget(), c.same)
+            << c.one.toStdString() << " " << c.other.toStdString();
+    }
 }

@@ -1,15 +1,21 @@
+#include "framework/OpenDocument.h"
+#include "fixtures/Media.h"
 #include "framework/Application.h"
+#include "framework/MsgBox.h"
 #include "framework/PrivateFolder.h"
 #include "framework/Runtime.h"
 #include "framework/SingleInstance.h"
 #include "shell/Startup.h"
+#include "support/Modal.h"
 #include "support/Vexaro.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
+#include <QMessageBox>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -37,14 +43,52 @@ void LeaveStaleSocket(const QString& path) {
     close(fd);
 }
 
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+void Write(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+}
+
+// The hand-over socket in a folder of the test's own for as long as it lives.
+class OwnHandOverFolder {
+  public:
+    explicit OwnHandOverFolder(const QString& folder)
+        : tmpdir_(qgetenv("TMPDIR")), runtime_(qgetenv("XDG_RUNTIME_DIR")) {
+        qunsetenv("XDG_RUNTIME_DIR");
+        qputenv("TMPDIR", QFile::encodeName(folder)); // later launches inherit it
+    }
+    ~OwnHandOverFolder() {
+        Restore("TMPDIR", tmpdir_);
+        Restore("XDG_RUNTIME_DIR", runtime_);
+    }
+
+  private:
+    static void Restore(const char* name, const QByteArray& value) {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+    QByteArray tmpdir_, runtime_;
+};
+
 } // namespace
 
 TEST(OpenDocument, FilesNamedOnTheCommandLineAreListedOnceTheProgramHasStarted) {
     QTemporaryDir dir;
     const QString song = Touch(dir.filePath("song.mp3"));
-    const QString notes = Touch(dir.filePath("notes.txt"));
+    QDir(dir.path()).mkpath("deep/sub");
+    QFile::link(dir.filePath("deep/sub"), dir.filePath("lnk"));
+    const QString notes = QFileInfo(Touch(dir.filePath("deep/notes.txt"))).canonicalFilePath();
     QDir::setCurrent(dir.path());
-    QByteArray program = "vexaro", option = "--verbose", relative = "notes.txt",
+    // ".." after a linked folder leads where the system takes it.
+    QByteArray program = "vexaro", option = "--verbose", relative = "lnk/../notes.txt",
                absolute = song.toLocal8Bit();
     char* argv[] = {program.data(), absolute.data(), option.data(), relative.data(), nullptr};
     int argc = 4;
@@ -137,4 +181,56 @@ TEST(OpenDocument, TheHandOverSocketIsPrivateAndDropsClientsThatSendGarbage) {
         15000));
     EXPECT_EQ(later.exitCode(), 0);
     EXPECT_EQ(w->lstIn->List(0), "/Volumes/Root" + clip);
+}
+
+TEST(OpenDocument, AFileHandedOverWhileTheOverwriteQuestionIsOpenIsListedAfterThePress) {
+    QTemporaryDir dir;
+    OwnHandOverFolder handOver(dir.path());
+    const QString executable = QCoreApplication::applicationDirPath() + "/vexaro";
+    fw::SetExecutablePathForTesting(executable);
+    auto w = StartVexaro();
+    ASSERT_TRUE(fw::BecomeSingleInstance());
+    fw::SetMsgBoxResponder(nullptr);
+
+    QDir(dir.path()).mkpath("one");
+    QDir(dir.path()).mkpath("two");
+    const QString a = fixtures::makeTone(dir.filePath("one"), "a.wav", 1);
+    const QString b = fixtures::makeTone(dir.filePath("two"), "b.wav", 1);
+    ASSERT_FALSE(a.isEmpty() || b.isEmpty());
+    Write(dir.filePath("one/a.amr"), "asked about");
+    for (const char* name : {"two/a.amr", "two/b.amr"})
+        Write(dir.filePath(name), "not asked about");
+    QTest::mouseClick(w->btnRemoveAll, Qt::LeftButton);
+    fw::OpenDocument(a);
+    ASSERT_EQ(w->popMode->ListIndex(), 1) << "AMR-NB, detected from the name";
+
+    QProcess later;
+    int rowsWhenAnswered = -1;
+    WhenModalShows<QMessageBox>([&](QMessageBox& box) {
+        EXPECT_EQ(box.text(), "Ouput File exist. Is it OK to overwrite?");
+        later.start(executable, {b});
+        EXPECT_TRUE(WaitUntil([&] { return later.state() == QProcess::NotRunning; }, 15000));
+        EXPECT_EQ(later.exitCode(), 0) << "the running instance took the file";
+        rowsWhenAnswered = w->lstIn->ListCount();
+        if (QAbstractButton* yes = box.button(QMessageBox::Yes))
+            yes->click();
+        else
+            box.reject();
+    });
+    QTest::mouseClick(w->btnConvert, Qt::LeftButton);
+    EXPECT_EQ(rowsWhenAnswered, 1) << "the file waits while the question is open";
+    ASSERT_EQ(w->lstQ->ListCount(), 1) << "one job: the file asked about";
+    EXPECT_TRUE(w->lstQ->Cell(0, 0).endsWith("one/a.amr\""));
+
+    ASSERT_TRUE(WaitUntil(
+        [&] { return w->lstIn->ListCount() == 2 && w->lblStatus->Text() == "Conversion Done!"; },
+        60000));
+    EXPECT_EQ(w->lstIn->List(1), "/Volumes/Root" + b);
+    EXPECT_EQ(w->txtOut->Text(), "/Volumes/Root" + dir.filePath("two") + "/")
+        << "the output proposed for the arrived file";
+    EXPECT_EQ(w->FilesNotOK, 0);
+    EXPECT_EQ(fixtures::probe(dir.filePath("one/a.amr"), "stream=codec_name", "a"), "amr_nb");
+    for (const char* name : {"two/a.amr", "two/b.amr"})
+        EXPECT_EQ(Contents(dir.filePath(name)), "not asked about") << name;
+    w->Close();
 }
