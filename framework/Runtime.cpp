@@ -1,6 +1,7 @@
 #include "framework/Runtime.h"
 
 #include "framework/OpenDocument.h"
+#include "framework/StopSignals.h"
 #include "framework/SystemFont.h"
 #include "framework/Window.h"
 
@@ -102,7 +103,9 @@ void Initialize(const std::function<void()>& startup) {
 void RunEventLoop() {
     if (quitRequested) return;
     loopRunning = true;
+    HandleStopSignals();
     QCoreApplication::exec();
+    DefaultStopSignals();
     loopRunning = false;
 }
 

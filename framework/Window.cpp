@@ -284,6 +284,14 @@ void QuitIfNoWindowIsOpen() {
     if (app && app->AutoQuit() && OpenWindows().empty()) Quit(0);
 }
 
+void CloseAllWindows() {
+    while (!OpenWindows().empty()) {
+        const std::shared_ptr<Window> newest = OpenWindows().back();
+        Dispatch(newest.get(), [&] { newest->Close(); });
+        if (!OpenWindows().empty() && OpenWindows().back() == newest) OpenWindows().pop_back();
+    }
+}
+
 void ReleaseWindows() {
     ReleaseRegistry();
     OpenWindows().clear();

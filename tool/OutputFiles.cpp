@@ -14,13 +14,18 @@ namespace tool {
 
 namespace {
 
-// The file that writing to path reaches: a symbolic link's target.
-std::string resolved(const std::string& path) {
-    char real[PATH_MAX];
-    struct stat link {};
-    if (lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode) && realpath(path.c_str(), real))
-        return real;
-    return path;
+bool sameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Opens an existing file for writing without creating or emptying it, so that the system
+// decides as for writing in place: which links may be followed, and who may write the file.
+int openForWriting(const std::string& path, int flags = 0) {
+    int fd;
+    do {
+        fd = open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | flags);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
 }
 
 std::string folderOf(const std::string& path) {
@@ -44,6 +49,33 @@ mode_t newFileMode() {
     return 0666 & ~mask;
 }
 
+// Where the finished file goes in place of what path names now.
+struct Destination {
+    std::string path;
+    mode_t mode = newFileMode();
+};
+
+// 0 when the output may be replaced: nothing is there, a dangling link (replaced as a name), or a
+// file the user could write in place, reached through links as the system allows; else errno.
+int findDestination(const std::string& path, Destination* destination) {
+    destination->path = path;
+    const int fd = openForWriting(path);
+    if (fd < 0) return errno == ENOENT ? 0 : errno;
+    struct stat opened {};
+    fstat(fd, &opened);
+    close(fd);
+    destination->mode = opened.st_mode & 07777;
+    struct stat name {};
+    if (lstat(path.c_str(), &name) != 0 || !S_ISLNK(name.st_mode)) return 0;
+    // The file the link led to is replaced, and the link stays.
+    char real[PATH_MAX];
+    struct stat there {};
+    if (!realpath(path.c_str(), real) || lstat(real, &there) != 0 || !sameFile(there, opened))
+        return ESTALE; // the link changed meanwhile
+    destination->path = real;
+    return 0;
+}
+
 } // namespace
 
 std::string sameFileProblem(const Command& command) {
@@ -53,7 +85,7 @@ std::string sameFileProblem(const Command& command) {
         for (const File& input : command.inputs) {
             struct stat read {};
             if (isLocalFile(input.path) && stat(input.path.c_str(), &read) == 0 &&
-                read.st_dev == written.st_dev && read.st_ino == written.st_ino)
+                sameFile(read, written))
                 return "the output \"" + output.path + "\" is the input \"" + input.path +
                        "\" itself";
         }
@@ -66,33 +98,41 @@ std::string writeProblem(int error) {
     return std::strerror(error);
 }
 
+std::string cannotBeWritten(const std::string& output, int error) {
+    return "\"" + output + "\" cannot be written: " + writeProblem(error);
+}
+
 PendingOutputs::~PendingOutputs() {
     for (const Pending& file : pending_)
         unlink(file.temporary.c_str());
 }
 
 bool PendingOutputs::prepare(Command& command, std::string* problem) {
-    const bool overwrite = hasOption(command, "-y");
+    const bool overwrite = hasOption(command, "-y") && !hasOption(command, "-n");
     for (File& output : command.outputs) {
         if (!isLocalFile(output.path)) continue;
-        const std::string target = resolved(output.path);
         struct stat existing {};
-        const bool exists = stat(target.c_str(), &existing) == 0;
+        const bool exists = stat(output.path.c_str(), &existing) == 0;
         if (exists && !S_ISREG(existing.st_mode)) continue; // a device or pipe is written as is
-        if (exists && (!overwrite || hasOption(command, "-n"))) {
+        if (exists && !overwrite) {
             *problem = "\"" + output.path + "\" already exists";
             return false;
         }
-        const std::string ext = extensionOf(target);
-        std::string temporary = folderOf(target) + "/.vexaro-XXXXXX" + ext;
-        const int fd = mkstemps(temporary.data(), int(ext.size()));
-        if (fd < 0) {
-            *problem = "\"" + output.path + "\" cannot be written: " + writeProblem(errno);
+        Destination destination;
+        if (const int error = findDestination(output.path, &destination)) {
+            *problem = cannotBeWritten(output.path, error);
             return false;
         }
-        fchmod(fd, exists ? existing.st_mode & 07777 : newFileMode());
+        const std::string ext = extensionOf(destination.path);
+        std::string temporary = folderOf(destination.path) + "/.vexaro-XXXXXX" + ext;
+        const int fd = mkstemps(temporary.data(), int(ext.size()));
+        if (fd < 0) {
+            *problem = cannotBeWritten(output.path, errno);
+            return false;
+        }
+        fchmod(fd, destination.mode);
         close(fd);
-        pending_.push_back({temporary, target});
+        pending_.push_back({temporary, destination.path, output.path});
         showPathAs(temporary, output.path); // messages name the output, not its stand-in
         output.path = temporary;
     }
@@ -102,8 +142,17 @@ bool PendingOutputs::prepare(Command& command, std::string* problem) {
 bool PendingOutputs::commit(std::string* problem) {
     while (!pending_.empty()) {
         const Pending& file = pending_.front();
+        // What stands there now is checked again, and a link put there meanwhile is replaced as
+        // a name, not followed.
+        const int fd = openForWriting(file.target, O_NOFOLLOW);
+        if (fd >= 0)
+            close(fd);
+        else if (errno != ENOENT && errno != ELOOP) {
+            *problem = cannotBeWritten(file.output, errno);
+            return false;
+        }
         if (rename(file.temporary.c_str(), file.target.c_str()) != 0) {
-            *problem = "\"" + file.target + "\" cannot be replaced: " + writeProblem(errno);
+            *problem = "\"" + file.output + "\" cannot be replaced: " + writeProblem(errno);
             return false;
         }
         pending_.erase(pending_.begin());

@@ -16,6 +16,7 @@ std::string sameFileProblem(const Command& command);
 
 // Why writing failed, for an errno value: a full disk is said as such.
 std::string writeProblem(int error);
+std::string cannotBeWritten(const std::string& output, int error);
 
 class PendingOutputs {
   public:
@@ -26,14 +27,16 @@ class PendingOutputs {
     ~PendingOutputs();
 
     // Makes the temporary files and points command's outputs at them; false with a message in
-    // *problem when an output cannot be written.
+    // *problem when an output cannot be written, or exists and may not or could not be
+    // replaced in place by this user.
     bool prepare(Command& command, std::string* problem);
-    // Moves every temporary file onto its output; false with a message in *problem.
+    // Moves every temporary file onto its output, each checked again as prepare did; false with
+    // a message in *problem.
     bool commit(std::string* problem);
 
   private:
     struct Pending {
-        std::string temporary, target;
+        std::string temporary, target, output;
     };
     std::vector<Pending> pending_;
 };

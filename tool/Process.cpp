@@ -1,6 +1,8 @@
 #include "Process.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -8,6 +10,7 @@
 #include <poll.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utility>
@@ -19,6 +22,10 @@ namespace {
 
 volatile pid_t runningChild = 0;
 volatile sig_atomic_t stopSignal = 0;
+
+// How long a stopped child has to end before it is killed: well inside the time a closing
+// program gives this tool, so that there is time left to remove what was not finished.
+constexpr std::chrono::milliseconds stopGrace(1500);
 
 void stop(int signal) {
     stopSignal = signal;
@@ -40,6 +47,26 @@ bool readInto(int fd, std::string& buffer) {
     buffer.assign(chunk, size_t(n));
     return true;
 }
+
+// The time a child has left to end: none asked until a stop came, then the grace.
+class StopGrace {
+  public:
+    // Milliseconds left, -1 while there is no stop.
+    int left() {
+        if (!stopped()) return -1;
+        const auto now = std::chrono::steady_clock::now();
+        if (!started_) {
+            started_ = true;
+            end_ = now + stopGrace;
+        }
+        return int(std::max<long>(
+            0, std::chrono::duration_cast<std::chrono::milliseconds>(end_ - now).count()));
+    }
+
+  private:
+    bool started_ = false;
+    std::chrono::steady_clock::time_point end_;
+};
 
 } // namespace
 
@@ -152,14 +179,23 @@ int run(const std::string& program, const std::vector<std::string>& args, Output
         return -1;
     }
     runningChild = child;
-    sigprocmask(SIG_SETMASK, &before, nullptr);
     if (stopped()) kill(child, stopSignal);
 
-    pollfd fds[2] = {{messages[0], POLLIN, 0}, {output[0], POLLIN, 0}};
-    const nfds_t count = sink ? 2 : 1;
+    // Stops stay held back except while waiting, so that none comes between a look and the wait.
+    const int ended = int(syscall(SYS_pidfd_open, child, 0)); // readable once the child ended
+    pollfd fds[3] = {{messages[0], POLLIN, 0}, {output[0], POLLIN, 0}, {ended, POLLIN, 0}};
     std::string piece;
-    while (fds[0].fd >= 0 || (count > 1 && fds[1].fd >= 0)) {
-        if (poll(fds, count, -1) < 0) {
+    StopGrace grace;
+    bool killed = false;
+    while (fds[0].fd >= 0 || fds[1].fd >= 0 || fds[2].fd >= 0) {
+        const int left = grace.left();
+        if (left == 0 && !killed) {
+            kill(child, SIGKILL); // it did not end when asked
+            killed = true;
+        }
+        if (killed && fds[2].fd < 0) break; // a process it left holding its pipes is not waited for
+        const timespec wait{left / 1000, (left % 1000) * 1000000L};
+        if (ppoll(fds, 3, left < 0 || killed ? nullptr : &wait, &before) < 0) {
             if (errno == EINTR) continue;
             break;
         }
@@ -171,14 +207,19 @@ int run(const std::string& program, const std::vector<std::string>& args, Output
                 fds[0].fd = -1;
             }
         }
-        if (count > 1 && fds[1].revents) {
+        if (fds[1].revents) {
             const bool more = readInto(fds[1].fd, piece);
             if (more && sink(piece.data(), piece.size())) continue;
             if (more) kill(child, SIGTERM);
             close(fds[1].fd);
             fds[1].fd = -1;
         }
+        if (fds[2].revents) {
+            close(fds[2].fd);
+            fds[2].fd = -1;
+        }
     }
+    sigprocmask(SIG_SETMASK, &before, nullptr);
     for (const pollfd& fd : fds)
         if (fd.fd >= 0) close(fd.fd);
     say(filter.finish());

@@ -3,6 +3,7 @@
 #include "fixtures/Media.h"
 #include "framework/Shell.h"
 #include "framework/Window.h"
+#include "support/ProcessTree.h"
 #include "support/ShellHolder.h"
 #include "support/Vexaro.h"
 
@@ -13,40 +14,9 @@
 #include <QTemporaryDir>
 #include <csignal>
 #include <gtest/gtest.h>
-#include <map>
 #include <vector>
 
 namespace {
-
-// The running processes' parents.
-std::map<pid_t, pid_t> Parents() {
-    std::map<pid_t, pid_t> parents;
-    for (const QString& entry : QDir("/proc").entryList(QDir::Dirs)) {
-        bool number = false;
-        const pid_t pid = entry.toInt(&number);
-        QFile stat("/proc/" + entry + "/stat");
-        if (!number || !stat.open(QIODevice::ReadOnly)) continue;
-        const QByteArray text = stat.readAll();
-        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-        if (fields.size() > 1 && fields[0] != "Z") parents[pid] = fields[1].toInt();
-    }
-    return parents;
-}
-
-// root's children, then their children: here the tool, then the installed ffmpeg.
-std::vector<pid_t> Descendants(pid_t root) {
-    const std::map<pid_t, pid_t> parents = Parents();
-    std::vector<pid_t> found{root};
-    for (size_t i = 0; i < found.size(); ++i)
-        for (const auto& [pid, parent] : parents)
-            if (parent == found[i]) found.push_back(pid);
-    found.erase(found.begin());
-    return found;
-}
-
-bool Alive(pid_t pid) {
-    return Parents().count(pid) > 0;
-}
 
 class ShellProcessTree : public testing::Test {
   protected:
@@ -73,23 +43,6 @@ class ShellProcessTree : public testing::Test {
             20000);
         tree.insert(tree.begin(), interpreter);
         return tree;
-    }
-
-    // Waits for every process of the tree to end; says which did not.
-    static testing::AssertionResult AllEnd(const std::vector<pid_t>& tree) {
-        const auto living = [&] {
-            QStringList names;
-            for (pid_t pid : tree) {
-                QFile stat(QString("/proc/%1/stat").arg(pid));
-                if (Alive(pid) && stat.open(QIODevice::ReadOnly))
-                    names << QString::fromUtf8(stat.readAll()).simplified();
-            }
-            return names;
-        };
-        if (WaitUntil([&] { return living().isEmpty(); }, 30000))
-            return testing::AssertionSuccess();
-        return testing::AssertionFailure()
-               << "still running: " << living().join(" | ").toStdString();
     }
 
     QTemporaryDir dir_;

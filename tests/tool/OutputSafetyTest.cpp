@@ -2,12 +2,16 @@
 // output's name: not after a failure, a stop or a full disk.
 #include "ToolLines.h"
 #include "fixtures/Media.h"
+#include "support/ProcessTree.h"
+#include "support/Vexaro.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <csignal>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -131,6 +135,48 @@ TEST_F(OutputSafety, AStoppedConversionLeavesNothingUnderTheOutputsName) {
         EXPECT_TRUE(output.contains("Conversion failed: stopped")) << output.toStdString();
         EXPECT_FALSE(output.contains("muxing overhead"));
         EXPECT_EQ(contents(c.output), c.existed ? "earlier" : "<missing>");
+        EXPECT_EQ(names(), before);
+    }
+}
+
+TEST_F(OutputSafety, AConverterThatIgnoresItsStopIsEndedAndItsFileRemoved) {
+    // A stand-in for the installed ffmpeg that ignores the stop and waits on a pipe nobody
+    // writes, as ffmpeg does while it opens such an input.
+    ASSERT_TRUE(QDir(dir_.path()).mkdir("bin"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(file("never")), 0600), 0);
+    write(file("bin/ffmpeg"), "#!/bin/sh\ntrap '' TERM INT HUP\nread line < \"" +
+                                  QFile::encodeName(file("never")) + "\"\n");
+    QFile::setPermissions(file("bin/ffmpeg"), QFile::ReadOwner | QFile::ExeOwner);
+    const QString input = tone(1), output = file("out.mp3");
+    write(output, "earlier");
+    const QStringList before = names();
+    enum Ending { Stopped, ParentKilled };
+    for (const auto& [what, ending] :
+         {std::pair{"stopped", Stopped}, std::pair{"its parent killed", ParentKilled}}) {
+        SCOPED_TRACE(what);
+        QProcess shell;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("PATH", file("bin") + ":" + environment.value("PATH"));
+        shell.setProcessEnvironment(environment);
+        shell.setProcessChannelMode(QProcess::MergedChannels);
+        // The command after the tool keeps the interpreter as its parent.
+        shell.start("/bin/sh", {"-c", audioLine(mp3, input, output, "mp3") + "; echo after"});
+        std::vector<pid_t> tree;
+        ASSERT_TRUE(WaitUntil(
+            [&] {
+                tree = Descendants(pid_t(shell.processId()));
+                return tree.size() == 2;
+            },
+            20000))
+            << "the tool and the stand-in";
+        tree.insert(tree.begin(), pid_t(shell.processId()));
+        kill(ending == Stopped ? tree[1] : tree[0], ending == Stopped ? SIGTERM : SIGKILL);
+        EXPECT_TRUE(AllEnd(tree));
+        ASSERT_TRUE(WaitUntil([&] { return shell.state() == QProcess::NotRunning; }, 20000));
+        const QByteArray said = shell.readAll(); // what comes after the interpreter died is lost
+        if (ending == Stopped)
+            EXPECT_TRUE(said.contains("Conversion failed: stopped")) << said.toStdString();
+        EXPECT_EQ(contents(output), "earlier");
         EXPECT_EQ(names(), before);
     }
 }
