@@ -105,7 +105,7 @@ class HTTPSocket : public QObject, public Control {
     FolderItemPtr fileItem_;
     QString url_;
     QByteArray header_;
-    qsizetype headerSearched_ = 0; // how much of header_ holds no end of the block
+    qsizetype headerSearched_ = 0; // how much of header_ was searched for its end
     bool headerDone_ = false;
     int status_ = 0;
     InternetHeaders headers_;

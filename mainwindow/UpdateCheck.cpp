@@ -8,9 +8,9 @@ namespace ui {
 
 namespace {
 
-// The update file is a version number and an address; an answer larger than
-// the longest address that servers and browsers are held to take (8000 bytes)
-// is no update file, and is not read further.
+// The update file is a version number and an address, and no web address need
+// be longer than 8000 bytes to be taken: a larger answer is no update file and
+// is not read further.
 constexpr int64_t kUpdateFileLimit = 8 * 1024;
 
 // The answer comes over plain HTTP, so anyone on the way can write it: only a
