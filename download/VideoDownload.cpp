@@ -9,6 +9,13 @@
 
 namespace ui {
 
+namespace {
+
+// The t token is a short text; one that runs on further is taken as one without an end.
+constexpr int kTokenMax = 1024;
+
+} // namespace
+
 void frmYouTube::btnDown_Action() {
     // Files opened while the question is on screen are listed after the press.
     fw::DocumentHold holdOpenedFiles;
@@ -52,9 +59,8 @@ void frmYouTube::HTTP_PageReceived(const QString&, int, const fw::InternetHeader
                 return;
             }
         }
-        const int tokenStart = found + 6;
-        const int tokenEnd = fw::InStr(tokenStart, content, q);
-        tVar = fw::Mid(content, tokenStart, tokenEnd - tokenStart);
+        const QString rest = fw::Mid(content, found + 6, kTokenMax + 1);
+        tVar = fw::Left(rest, fw::InStr(rest, q) - 1);
         HTTP->Get("http://" + videoSiteHost + "/get_video?video_id=" + vVar + "&t=" + tVar);
     } else if (!bReady) {
         if (fw::InStr(headers.Source(), "303 See Other") == 0) {

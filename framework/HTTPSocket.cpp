@@ -87,6 +87,7 @@ void HTTPSocket::Close() {
     fileItem_.reset();
     url_.clear();
     header_.clear();
+    headerSearched_ = 0;
     headerDone_ = false;
     status_ = 0;
     headers_ = InternetHeaders();
@@ -140,9 +141,12 @@ void HTTPSocket::TakeBytes() {
 
 // Reads the header block once it is complete; what follows it stays in header_.
 bool HTTPSocket::TakeHeader() {
-    int end = header_.indexOf("\r\n\r\n");
+    // An end may straddle the pieces: look again from just before the new one.
+    const qsizetype from = std::max<qsizetype>(headerSearched_ - 3, 0);
+    headerSearched_ = header_.size();
+    qsizetype end = header_.indexOf("\r\n\r\n", from);
     int skip = 4;
-    const int bare = header_.indexOf("\n\n");
+    const qsizetype bare = header_.indexOf("\n\n", from);
     if (bare >= 0 && (end < 0 || bare < end)) {
         end = bare;
         skip = 2;
@@ -161,6 +165,10 @@ bool HTTPSocket::TakeHeader() {
     status_ = match.captured(1).toInt();
     headers_ = InternetHeaders(QString::fromLatin1(block));
     expected_ = ContentLength(headers_);
+    if (!file_ && expected_ > pageLimit_) {
+        Fail(AnswerTooLarge);
+        return false;
+    }
     total_ = std::max<int64_t>(expected_, 0);
     header_.remove(0, end + skip);
     headerDone_ = true;
@@ -177,7 +185,7 @@ void HTTPSocket::TakeBody(QByteArray piece) {
     if (file_) {
         if (!file_->Write(piece)) return Fail(FileNotWritten);
     } else {
-        if (body_.size() + piece.size() > PageLimit) return Fail(AnswerTooLarge);
+        if (body_.size() + piece.size() > pageLimit_) return Fail(AnswerTooLarge);
         body_ += piece;
     }
     received_ += piece.size();

@@ -46,11 +46,12 @@ class HTTPSocket : public QObject, public Control {
         ConnectionErrorBase = 100,
         AnswerMalformed = 200,  // no status line, or a header block without end
         AnswerIncomplete = 201, // closed before its Content-length was reached
-        AnswerTooLarge = 202,   // a page answer beyond PageLimit
+        AnswerTooLarge = 202,   // a page answer beyond the page limit
         FileNotWritten = 203,   // the body could not be written (disk full) or put in place
     };
-    // The most a page answer's body may hold; a file answer has no limit.
-    static constexpr int64_t PageLimit = 64 * 1024 * 1024;
+    // The most a page answer's body may hold unless set otherwise; a file
+    // answer has no limit.
+    static constexpr int64_t DefaultPageLimit = 64 * 1024 * 1024;
     // The most a header block may hold.
     static constexpr int HeaderLimit = 64 * 1024;
 
@@ -65,6 +66,10 @@ class HTTPSocket : public QObject, public Control {
     void SetPort(int port) { port_ = port; }
     bool Yield() const { return yield_; }
     void SetYield(bool yield) { yield_ = yield; }
+    // The most a page answer's body may hold: a larger one, or one whose
+    // Content-length says so, is not read further and ends in AnswerTooLarge.
+    int64_t PageLimit() const { return pageLimit_; }
+    void SetPageLimit(int64_t bytes) { pageLimit_ = bytes; }
 
     void Get(const QString& url);
     // The body goes into file once complete; when file cannot be written
@@ -95,6 +100,7 @@ class HTTPSocket : public QObject, public Control {
     QString address_;
     int port_ = 0;
     bool yield_ = false;
+    int64_t pageLimit_ = DefaultPageLimit;
 
     // The running request.
     QTcpSocket* socket_ = nullptr;
@@ -102,6 +108,7 @@ class HTTPSocket : public QObject, public Control {
     FolderItemPtr fileItem_;
     QString url_;
     QByteArray header_;
+    qsizetype headerSearched_ = 0; // how much of header_ was searched for its end
     bool headerDone_ = false;
     int status_ = 0;
     InternetHeaders headers_;

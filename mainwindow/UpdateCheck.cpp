@@ -8,6 +8,11 @@ namespace ui {
 
 namespace {
 
+// The update file is a version number and an address, and no web address need
+// be longer than 8000 bytes to be taken: a larger answer is no update file and
+// is not read further.
+constexpr int64_t kUpdateFileLimit = 8 * 1024;
+
 // The answer comes over plain HTTP, so anyone on the way can write it: only a
 // web address may be offered.
 bool IsWebAddress(const QString& address) {
@@ -18,6 +23,7 @@ bool IsWebAddress(const QString& address) {
 } // namespace
 
 void Window1::thrUpdate_Run() {
+    HTTP->SetPageLimit(kUpdateFileLimit);
     HTTP->Get(makerWebHost + "/updates/vxrmac.txt");
 }
 

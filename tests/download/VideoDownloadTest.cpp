@@ -245,10 +245,21 @@ TEST_F(VideoDownload, TheVideoIdGoesIntoTheRedirectRequest) {
 TEST_F(VideoDownload, TheTitleNamesTheFileOnTheDesktop) {
     site.redirect = [](ServerConnection& c) { c.Send(HttpAnswer("302 Found", "")); };
     const QByteArray longTitle = QString(300, QChar(0xE9)).toUtf8();
+    // Names are cut between characters to 255 bytes with ".flv".
+    const auto a = [](int n) { return QByteArray(n, 'a'); };
+    const QByteArray eAcute = "\xC3\xA9", clapper = "\xF0\x9F\x8E\xAC";
     const struct {
         QByteArray title;
         QString name;
     } cases[] = {
+        {a(249) + eAcute, a(249) + "\u00e9.flv"},
+        {a(250) + eAcute + "b", a(250) + ".flv"},
+        {a(250) + "%C3%A9", a(250) + ".flv"},
+        {a(247) + clapper, a(247) + clapper + ".flv"},
+        {a(248) + clapper, a(248) + ".flv"},
+        {QByteArray("%F0%9F%8E%AC").repeated(1000), QString(clapper).repeated(62) + ".flv"},
+        {QByteArray(".%2e%2E").repeated(100000) + "Clip", "Clip.flv"},
+        {a(1000000), a(251) + ".flv"},
         {"Clip", "Clip.flv"},
         {"Caf%C3%A9%20%26%20more", "Caf\u00e9 & more.flv"},
         {"a:b/c", "a-b-c.flv"},
@@ -266,7 +277,30 @@ TEST_F(VideoDownload, TheTitleNamesTheFileOnTheDesktop) {
         shown.clear();
         Press(kPage, "AUTO");
         ASSERT_TRUE(WaitForMessage());
-        EXPECT_EQ(y->txtOut->Text(), Colon(Desktop()) + c.name) << c.title.toStdString();
+        EXPECT_EQ(y->txtOut->Text(), Colon(Desktop()) + c.name) << c.title.left(300).toStdString();
+        y->Close();
+    }
+}
+
+// The token ends at the next quote; one that runs on is taken as one without an
+// end, and so is empty.
+TEST_F(VideoDownload, ATokenThatRunsOnIsNotSent) {
+    const struct {
+        QByteArray page, request;
+    } cases[] = {
+        {VideoSite::Page("Clip", QByteArray(1024, 't')),
+         "/get_video?video_id=abc&t=" + QByteArray(1024, 't')},
+        {VideoSite::Page("Clip", QByteArray(1025, 't')), "/get_video?video_id=abc&t="},
+        {"<title>Clip</title>\"t\": \"" + QByteArray(100, 't'), "/get_video?video_id=abc&t="},
+    };
+    site.redirect = [](ServerConnection& c) { c.Send(HttpAnswer("302 Found", "")); };
+    for (const auto& c : cases) {
+        site.page = [&](ServerConnection& s) { s.Send(HttpAnswer("200 OK", c.page)); };
+        y = frmYouTube();
+        shown.clear();
+        Press();
+        ASSERT_TRUE(WaitForMessage());
+        EXPECT_EQ(site.Targets().last(), c.request);
         y->Close();
     }
 }

@@ -587,3 +587,83 @@ TEST(HTTPSocket, AsAUserOnlyWhatTheUserCouldWriteIsReplaced) {
     EXPECT_EQ(Entries(dir.filePath("sticky")), QStringList{"v.flv"});
     EXPECT_EQ(Entries(dir.filePath("closed")), QStringList{});
 }
+
+// The end of the header block is found wherever the pieces of the answer split it.
+TEST(HTTPSocket, AHeaderBlockMayEndAcrossPieces) {
+    const QByteArray answers[] = {"HTTP/1.0 200 OK\r\nX-Part: one\r\n\r\nbody",
+                                  "HTTP/1.0 200 OK\nX-Part: one\n\nbody"};
+    for (const QByteArray& answer : answers) {
+        const int end = answer.indexOf("body");
+        for (int split = end - 4; split <= end; ++split) {
+            SCOPED_TRACE(answer.left(split).toStdString());
+            std::atomic<bool> separate{true};
+            LoopbackServer server([&](ServerConnection& c) {
+                c.ReadRequest();
+                c.Send(answer.left(split));
+                separate = c.WaitUntilRead();
+                c.Send(answer.mid(split));
+            });
+            server.ServeHost(kHost);
+            auto h = MakeHolder();
+            h->http->Get(Url("/page"));
+            ASSERT_TRUE(RunUntilEnded(*h));
+            EXPECT_TRUE(separate) << "the pieces were read one by one";
+            ASSERT_EQ(h->events, QStringList{"page"});
+            EXPECT_EQ(h->headers.Value("X-Part"), "one");
+            EXPECT_EQ(h->body, "body");
+        }
+    }
+}
+
+// A page larger than the socket's limit is an error, and the socket stops
+// taking it at once: the server cannot send the rest. A file has no limit.
+TEST(HTTPSocket, APageBeyondTheSocketsLimitIsNotRead) {
+    const int64_t large = 40 * 1000 * 1000;
+    struct Case {
+        const char* name;
+        QByteArray head;
+        int64_t bodySize;
+        QStringList events;
+    };
+    const Case cases[] = {
+        {"at the limit", "HTTP/1.0 200 OK\r\nContent-Length: 16\r\n\r\n", 16, {"page"}},
+        {"at the limit, without length", "HTTP/1.0 200 OK\r\n\r\n", 16, {"page"}},
+        {"one byte beyond it", "HTTP/1.0 200 OK\r\n\r\n", 17, {"error"}},
+        {"a length beyond it",
+         "HTTP/1.0 200 OK\r\nContent-Length: 40000000\r\n\r\n",
+         large,
+         {"error"}},
+        {"far beyond it, without length", "HTTP/1.0 200 OK\r\n\r\n", large, {"error"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::atomic<int64_t> sent{-1};
+        LoopbackServer server([&](ServerConnection& connection) {
+            connection.ReadRequest();
+            sent = connection.Send(c.head) ? connection.SendFill('x', c.bodySize) : 0;
+        });
+        server.ServeHost(kHost);
+        auto h = MakeHolder();
+        EXPECT_EQ(h->http->PageLimit(), HTTPSocket::DefaultPageLimit);
+        h->http->SetPageLimit(16);
+        h->http->Get(Url("/page"));
+        ASSERT_TRUE(RunUntilEnded(*h, 20000));
+        EXPECT_EQ(h->events, c.events);
+        if (c.events == QStringList{"page"})
+            EXPECT_EQ(h->body, QString(c.bodySize, 'x'));
+        else
+            EXPECT_EQ(h->errorCode, HTTPSocket::AnswerTooLarge);
+        ASSERT_TRUE(WaitUntil([&] { return sent >= 0; }, 20000));
+        if (c.bodySize == large) EXPECT_LT(sent, large) << "the socket hung up";
+    }
+
+    QTemporaryDir dir;
+    LoopbackServer server(Answer("HTTP/1.0 200 OK\r\n\r\n" + QByteArray(1000, 'v')));
+    server.ServeHost(kHost);
+    auto h = MakeHolder();
+    h->http->SetPageLimit(16);
+    h->http->Get(Url("/v.flv"), fw::FolderItem::FromNativePath(dir.filePath("v.flv")));
+    ASSERT_TRUE(RunUntilEnded(*h));
+    EXPECT_EQ(h->events, QStringList{"complete"});
+    EXPECT_EQ(QFileInfo(dir.filePath("v.flv")).size(), 1000);
+}

@@ -1,5 +1,6 @@
 #include "framework/Runtime.h"
 #include "framework/ShowURL.h"
+#include "framework/WindowRegistry.h"
 #include "shell/Settings.h"
 #include "support/LoopbackServer.h"
 #include "support/Vexaro.h"
@@ -134,5 +135,51 @@ TEST(UpdateCheck, TheAnswerAgainstTheRunningVersion) {
         opened.clear();
         QTest::mouseClick(w->btnUpdate, Qt::LeftButton);
         EXPECT_EQ(opened, c.opened.isEmpty() ? QStringList() : QStringList{c.opened});
+    }
+}
+
+// The update file is a version number and an address: an answer beyond 8 KiB
+// is a failed check, and the program hangs up on it instead of taking it all.
+TEST(UpdateCheck, AnAnswerLargerThanAnUpdateFileIsAFailedCheck) {
+    fw::SetVersionForTesting(VEXARO_VERSION_MAJOR, VEXARO_VERSION_MINOR, VEXARO_VERSION_BUG);
+    const QByteArray start = "999http://www.vexaro.example/";
+    const int64_t large = 40 * 1000 * 1000;
+    struct Case {
+        const char* name;
+        int64_t size;
+        bool length; // announced in a Content-Length
+        bool offered;
+    };
+    const Case cases[] = {
+        {"a file of 8 KiB", 8192, true, true},
+        {"one byte more", 8193, false, false},
+        {"a 40-million-character address", large, true, false},
+        {"the same, not announced", large, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::atomic<int64_t> sent{-1};
+        LoopbackServer server([&](ServerConnection& connection) {
+            connection.ReadRequest();
+            QByteArray head = "HTTP/1.0 200 OK\r\n";
+            if (c.length) head += "Content-Length: " + QByteArray::number(qint64(c.size)) + "\r\n";
+            sent = connection.Send(head + "\r\n" + start)
+                       ? start.size() + connection.SendFill('a', c.size - start.size())
+                       : 0;
+        });
+        server.ServeHost(makerWebHost);
+        // The check runs when the main window opens.
+        if (auto open = fw::RegisteredWindow("Window1.Window1")) open->Close();
+        auto w = StartVexaro();
+        ASSERT_TRUE(WaitUntil([&] { return w->btnUpdate->HelpTag() != ""; }, 20000));
+        ButtonState state = StateOf(w->btnUpdate);
+        if (c.offered && state.helpTag == start.mid(3) + QString(c.size - start.size(), 'a'))
+            state.helpTag = "the address";
+        state.helpTag.truncate(100); // a failure shows no more of it
+        EXPECT_EQ(state, (c.offered ? ButtonState{"Update", "the address", true, true, false}
+                                    : ButtonState{"Update", kFailed, false, false, true}));
+        ASSERT_TRUE(WaitUntil([&] { return sent >= 0; }, 20000));
+        if (c.size == large) EXPECT_LT(sent, large) << "the program hung up";
+        w->Close();
     }
 }

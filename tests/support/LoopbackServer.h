@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -20,8 +21,13 @@ class ServerConnection {
     QByteArray ReadRequest(int milliseconds = 5000);
     // False once the client has gone.
     bool Send(const QByteArray& bytes);
+    // Sends count copies of byte; gives how many went out before the client went.
+    int64_t SendFill(char byte, int64_t count);
     // Waits until the client closes its side (true) or the time runs out.
     bool WaitForClientClose(int milliseconds = 5000);
+    // Waits until the client, a socket of this process, has read everything
+    // sent so far (true), so that what is sent next reaches it in a read of its own.
+    bool WaitUntilRead(int milliseconds = 5000);
     int Descriptor() const { return fd_; }
 
   private:
