@@ -284,6 +284,12 @@ void QuitIfNoWindowIsOpen() {
     if (app && app->AutoQuit() && OpenWindows().empty()) Quit(0);
 }
 
+void CloseEveryWindow() {
+    const std::vector<std::shared_ptr<Window>> open = OpenWindows();
+    for (auto window = open.rbegin(); window != open.rend(); ++window)
+        Dispatch(window->get(), [&] { (*window)->Close(); });
+}
+
 void ReleaseWindows() {
     ReleaseRegistry();
     OpenWindows().clear();

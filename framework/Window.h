@@ -134,6 +134,8 @@ class Window : public std::enable_shared_from_this<Window> {
 int OpenWindowCount();
 // Quits when AutoQuit is on and no window is open.
 void QuitIfNoWindowIsOpen();
+// Closes every open window, the last one opened first.
+void CloseEveryWindow();
 // Drops every window: the end of the run.
 void ReleaseWindows();
 

@@ -1,0 +1,171 @@
+#include "support/FreshProgramState.h"
+
+#include "framework/FileDialogs.h"
+#include "framework/HTTPSocket.h"
+#include "framework/MenuItem.h"
+#include "framework/MsgBox.h"
+#include "framework/ShowURL.h"
+#include "framework/Testing.h"
+#include "framework/WindowFrame.h"
+#include "shell/ProjectPictures.h"
+#include "shell/Settings.h"
+#include "shell/Startup.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QHostAddress>
+#include <QPointer>
+#include <QWidget>
+#include <csignal>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+std::map<QByteArray, QByteArray> Environment() {
+    std::map<QByteArray, QByteArray> variables;
+    for (char** entry = environ; *entry; ++entry) {
+        const QByteArray text(*entry);
+        const qsizetype equals = text.indexOf('=');
+        if (equals > 0) variables[text.left(equals)] = text.mid(equals + 1);
+    }
+    return variables;
+}
+
+void RestoreEnvironment(const std::map<QByteArray, QByteArray>& start) {
+    for (const auto& [name, value] : Environment())
+        if (!start.count(name)) qunsetenv(name.constData());
+    for (const auto& [name, value] : start)
+        if (qgetenv(name.constData()) != value || !qEnvironmentVariableIsSet(name.constData()))
+            qputenv(name.constData(), value);
+}
+
+// Timers started with QTimer::singleShot and calls queued to the application
+// object outlive the test that made them, with whatever they captured.
+void CancelPendingCallbacks() {
+    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance()) {
+        for (QObject* child : dispatcher->children())
+            if (qstrcmp(child->metaObject()->className(), "QSingleShotTimer") == 0) delete child;
+    }
+    if (QCoreApplication* app = QCoreApplication::instance())
+        QCoreApplication::removePostedEvents(app, QEvent::MetaCall);
+}
+
+// While the windows close, questions find no test to answer them.
+void AnswerForNobody() {
+    fw::SetMsgBoxResponder([](const QString& text, int, const QString&) {
+        ADD_FAILURE() << "a message box while the windows closed: " << text.toStdString();
+        return int(fw::MsgBoxCancel);
+    });
+    fw::SetFileDialogResponder([](const fw::FolderItemDialog&) { return nullptr; });
+    fw::SetContextualMenuResponder([](const fw::MenuItem&) { return nullptr; });
+    fw::SetShowURLResponder([](const QString&) {});
+    fw::SetUnhandledExceptionHook([](const QString& what) {
+        ADD_FAILURE() << "unhandled exception while the windows closed: " << what.toStdString();
+    });
+}
+
+// Windows that outlived the reset: a dialog of the toolkit still on screen, or
+// a window of the program that something still holds (it stays, hidden, and
+// fails only the test that left it).
+void FailForWindowsLeft() {
+    static QList<QPointer<QWidget>> heldWindows;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        const bool programWindow = qobject_cast<fw::WindowFrame*>(widget) != nullptr;
+        if (programWindow ? heldWindows.contains(widget) : !widget->isVisible()) continue;
+        ADD_FAILURE() << "a window was left behind: " << widget->metaObject()->className() << " \""
+                      << widget->windowTitle().toStdString() << "\"";
+        if (programWindow) {
+            heldWindows << widget;
+            widget->hide();
+        } else {
+            widget->close();
+            widget->deleteLater();
+        }
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The process's children that still run (ended ones wait to be reaped).
+std::vector<pid_t> RunningChildren() {
+    std::vector<pid_t> children;
+    const QStringList entries = QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& entry : entries) {
+        bool number = false;
+        const pid_t pid = entry.toInt(&number);
+        if (!number) continue;
+        QFile stat("/proc/" + entry + "/stat");
+        if (!stat.open(QIODevice::ReadOnly)) continue;
+        // "pid (name) state ppid ...": the name may hold blanks and parentheses.
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() < 2 || fields[0] == "Z" || fields[0] == "X") continue;
+        if (fields[1].toInt() == getpid()) children.push_back(pid);
+    }
+    return children;
+}
+
+void FailForProcessesLeft() {
+    for (pid_t pid : RunningChildren()) {
+        QFile command(QString("/proc/%1/cmdline").arg(pid));
+        command.open(QIODevice::ReadOnly);
+        ADD_FAILURE() << "a process was left running: " << pid << " "
+                      << command.readAll().replace('\0', ' ').toStdString();
+        kill(pid, SIGKILL);
+    }
+}
+
+} // namespace
+
+FreshProgramState::FreshProgramState(const fw::AppInfo& info, const char* program)
+    : info_(info), program_(program) {
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeFolder_.path()));
+    environment_ = Environment();
+    workingFolder_ = QDir::currentPath();
+    argv_[0] = program_.data();
+}
+
+void FreshProgramState::OnTestStart(const testing::TestInfo&) {
+    fw::SetUnhandledExceptionHook([](const QString& what) {
+        ADD_FAILURE() << "unhandled exception in a handler: " << what.toStdString();
+    });
+    // The update check never leaves the machine: port 1 of the loopback
+    // interface refuses, as a machine without a network would.
+    fw::MapHostForTesting(makerWebHost, QHostAddress(QHostAddress::LocalHost), 1);
+}
+
+void FreshProgramState::OnTestEnd(const testing::TestInfo&) {
+    if (!QCoreApplication::instance()) StartRuntime(); // the test shut the runtime down
+    CancelPendingCallbacks();
+    AnswerForNobody();
+    fw::ResetForTesting();
+    _ReleaseModuleObjects();
+    ReleaseProjectPictures();
+    FailForWindowsLeft();
+    FailForProcessesLeft();
+    if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->clear();
+    RestoreEnvironment(environment_);
+    QDir::setCurrent(workingFolder_);
+    EmptyRuntimeFolder();
+    StartRuntime();
+}
+
+// The program's name alone: no files to open at the start.
+void FreshProgramState::StartRuntime() {
+    argc_ = 1;
+    fw::RuntimeStart(argc_, argv_, info_);
+}
+
+// The still frame, the hand-over socket and whatever else a test left there.
+void FreshProgramState::EmptyRuntimeFolder() const {
+    QDir folder(runtimeFolder_.path());
+    for (const QString& name :
+         folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        const QString path = folder.filePath(name);
+        if (!QFile::remove(path)) QDir(path).removeRecursively();
+    }
+}
