@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QHostAddress>
 #include <QPointer>
+#include <QThread>
 #include <QWidget>
 #include <csignal>
 #include <unistd.h>
@@ -44,13 +45,15 @@ void RestoreEnvironment(const std::map<QByteArray, QByteArray>& start) {
             qputenv(name.constData(), value);
 }
 
-// Timers started with QTimer::singleShot and calls queued to the application
-// object outlive the test that made them, with whatever they captured.
+// Timers started with QTimer::singleShot outlive the test that made them, with
+// whatever they captured: those with a time belong to the event dispatcher,
+// those without are calls queued to the main thread (or the application).
 void CancelPendingCallbacks() {
     if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance()) {
         for (QObject* child : dispatcher->children())
             if (qstrcmp(child->metaObject()->className(), "QSingleShotTimer") == 0) delete child;
     }
+    QCoreApplication::removePostedEvents(QThread::currentThread(), QEvent::MetaCall);
     if (QCoreApplication* app = QCoreApplication::instance())
         QCoreApplication::removePostedEvents(app, QEvent::MetaCall);
 }
@@ -115,7 +118,7 @@ void FailForProcessesLeft() {
         command.open(QIODevice::ReadOnly);
         ADD_FAILURE() << "a process was left running: " << pid << " "
                       << command.readAll().replace('\0', ' ').toStdString();
-        kill(pid, SIGKILL);
+        kill(getpgid(pid) == pid ? -pid : pid, SIGKILL); // with its group when it leads one
     }
 }
 
