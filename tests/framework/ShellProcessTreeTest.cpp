@@ -3,6 +3,7 @@
 #include "fixtures/Media.h"
 #include "framework/Shell.h"
 #include "framework/Window.h"
+#include "support/Processes.h"
 #include "support/ShellHolder.h"
 #include "support/Vexaro.h"
 
@@ -18,24 +19,9 @@
 
 namespace {
 
-// The running processes' parents.
-std::map<pid_t, pid_t> Parents() {
-    std::map<pid_t, pid_t> parents;
-    for (const QString& entry : QDir("/proc").entryList(QDir::Dirs)) {
-        bool number = false;
-        const pid_t pid = entry.toInt(&number);
-        QFile stat("/proc/" + entry + "/stat");
-        if (!number || !stat.open(QIODevice::ReadOnly)) continue;
-        const QByteArray text = stat.readAll();
-        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-        if (fields.size() > 1 && fields[0] != "Z") parents[pid] = fields[1].toInt();
-    }
-    return parents;
-}
-
 // root's children, then their children: here the tool, then the installed ffmpeg.
 std::vector<pid_t> Descendants(pid_t root) {
-    const std::map<pid_t, pid_t> parents = Parents();
+    const std::map<pid_t, pid_t> parents = RunningProcessParents();
     std::vector<pid_t> found{root};
     for (size_t i = 0; i < found.size(); ++i)
         for (const auto& [pid, parent] : parents)
@@ -45,7 +31,7 @@ std::vector<pid_t> Descendants(pid_t root) {
 }
 
 bool Alive(pid_t pid) {
-    return Parents().count(pid) > 0;
+    return RunningProcessParents().count(pid) > 0;
 }
 
 class ShellProcessTree : public testing::Test {

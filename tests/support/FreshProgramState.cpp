@@ -10,6 +10,7 @@
 #include "shell/ProjectPictures.h"
 #include "shell/Settings.h"
 #include "shell/Startup.h"
+#include "support/Processes.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -93,27 +94,9 @@ void FailForWindowsLeft() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// The process's children that still run (ended ones wait to be reaped).
-std::vector<pid_t> RunningChildren() {
-    std::vector<pid_t> children;
-    const QStringList entries = QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    for (const QString& entry : entries) {
-        bool number = false;
-        const pid_t pid = entry.toInt(&number);
-        if (!number) continue;
-        QFile stat("/proc/" + entry + "/stat");
-        if (!stat.open(QIODevice::ReadOnly)) continue;
-        // "pid (name) state ppid ...": the name may hold blanks and parentheses.
-        const QByteArray line = stat.readAll();
-        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-        if (fields.size() < 2 || fields[0] == "Z" || fields[0] == "X") continue;
-        if (fields[1].toInt() == getpid()) children.push_back(pid);
-    }
-    return children;
-}
-
 void FailForProcessesLeft() {
-    for (pid_t pid : RunningChildren()) {
+    for (const auto& [pid, parent] : RunningProcessParents()) {
+        if (parent != getpid()) continue;
         QFile command(QString("/proc/%1/cmdline").arg(pid));
         command.open(QIODevice::ReadOnly);
         ADD_FAILURE() << "a process was left running: " << pid << " "
@@ -125,8 +108,10 @@ void FailForProcessesLeft() {
 } // namespace
 
 FreshProgramState::FreshProgramState(const fw::AppInfo& info, const char* program)
-    : info_(info), program_(program) {
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeFolder_.path()));
+    : info_(info), runtimeFolder_(QDir::tempPath() + "/vexaro-test-runtime-XXXXXX"),
+      program_(program) {
+    if (runtimeFolder_.isValid())
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeFolder_.path()));
     environment_ = Environment();
     workingFolder_ = QDir::currentPath();
     argv_[0] = program_.data();
@@ -165,6 +150,7 @@ void FreshProgramState::StartRuntime() {
 
 // The still frame, the hand-over socket and whatever else a test left there.
 void FreshProgramState::EmptyRuntimeFolder() const {
+    if (!runtimeFolder_.isValid()) return;
     QDir folder(runtimeFolder_.path());
     for (const QString& name :
          folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
