@@ -6,29 +6,39 @@
 namespace fw {
 
 namespace {
-std::map<QString, QStringList>& Registry() {
-    static auto* registry = new std::map<QString, QStringList>(); // outlives static destruction
+// The type last registered under each name, with its extensions.
+struct Registration {
+    const FileType* type;
+    QStringList extensions;
+};
+std::map<QString, Registration>& Registry() {
+    static auto* registry = new std::map<QString, Registration>(); // outlives static destruction
     return *registry;
 }
 } // namespace
 
 FileType::~FileType() {
-    if (registered_) Registry().erase(name_);
+    // A type registered later under the same name keeps it.
+    auto found = Registry().find(name_);
+    if (found != Registry().end() && found->second.type == this) Registry().erase(found);
 }
 
 QString FileType::ToString() {
-    Registry()[name_] = extensions_.split(';', Qt::SkipEmptyParts);
-    registered_ = true;
+    Registry()[name_] = {this, extensions_.split(';', Qt::SkipEmptyParts)};
     return name_;
 }
 
 QStringList RegisteredExtensions(const QString& name) {
     auto found = Registry().find(name);
-    return found == Registry().end() ? QStringList() : found->second;
+    return found == Registry().end() ? QStringList() : found->second.extensions;
 }
 
 bool IsFileTypeRegistered(const QString& name) {
     return Registry().count(name) > 0;
+}
+
+void ReleaseFileTypes() {
+    Registry().clear();
 }
 
 bool ExtensionMatches(const QStringList& extensions, const QString& fileName) {

@@ -25,12 +25,13 @@ class FileType {
 
   private:
     QString name_, extensions_, macType_, macCreator_;
-    bool registered_ = false;
 };
 
 // The extensions of the type registered under name; empty when none is.
 QStringList RegisteredExtensions(const QString& name);
 bool IsFileTypeRegistered(const QString& name);
+// Forgets every registered type.
+void ReleaseFileTypes();
 // Whether a file's name has one of the extensions (letter case ignored).
 bool ExtensionMatches(const QStringList& extensions, const QString& fileName);
 

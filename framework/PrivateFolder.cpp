@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -40,8 +41,14 @@ QString PrivateFolderPath() {
 QString TemporaryFolderPath() {
     const QString shared = PrivateFolderPath();
     if (!shared.isEmpty()) return shared;
-    static QTemporaryDir own(QDir::tempPath() + '/' + ApplicationName() + "-XXXXXX");
-    return own.isValid() ? own.path() : QString();
+    // Made again when it has gone (or fails the check) since.
+    static std::unique_ptr<QTemporaryDir> own;
+    if (!own || !IsPrivateFolder(own->path())) {
+        if (own) own->setAutoRemove(false); // what stands there now is not ours to remove
+        own =
+            std::make_unique<QTemporaryDir>(QDir::tempPath() + '/' + ApplicationName() + "-XXXXXX");
+    }
+    return own->isValid() ? own->path() : QString();
 }
 
 } // namespace fw

@@ -149,4 +149,8 @@ bool BecomeSingleInstance() {
     return true;
 }
 
+void EndSingleInstance() {
+    delete server;
+}
+
 } // namespace fw

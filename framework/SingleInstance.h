@@ -13,6 +13,8 @@ namespace fw {
 // another instance runs and took the files: the process should end. True when
 // this process is the running instance and now listens for later launches.
 bool BecomeSingleInstance();
+// Takes no later launches' files any more: the socket is closed and removed.
+void EndSingleInstance();
 
 // The local socket's path in the private folder, named after the executable's
 // path; empty when there is no private folder.

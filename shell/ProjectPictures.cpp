@@ -3,6 +3,9 @@
 #include "framework/Application.h"
 #include "framework/Exceptions.h"
 
+#include <map>
+#include <string>
+
 namespace {
 
 // The application's Resources folder: beside the executable's folder.
@@ -12,7 +15,15 @@ fw::FolderItemPtr ResourcesFolder() {
     return fw::Deref(folder).Child("Resources");
 }
 
-fw::PicturePtr Load(fw::PicturePtr& cache, const char* fileName, bool transparent) {
+// The pictures loaded so far, by file name.
+std::map<std::string, fw::PicturePtr>& Loaded() {
+    static auto* loaded =
+        new std::map<std::string, fw::PicturePtr>(); // outlives static destruction
+    return *loaded;
+}
+
+fw::PicturePtr Load(const char* fileName, bool transparent) {
+    fw::PicturePtr& cache = Loaded()[fileName];
     if (cache) return cache;
     fw::FolderItemPtr resources = ResourcesFolder();
     if (resources && resources->Directory()) cache = fw::Picture::Open(*resources->Child(fileName));
@@ -22,10 +33,13 @@ fw::PicturePtr Load(fw::PicturePtr& cache, const char* fileName, bool transparen
 
 } // namespace
 
+void ReleaseProjectPictures() {
+    Loaded().clear();
+}
+
 #define PROJECT_PICTURE(getter, fileName, transparent)                                             \
     fw::PicturePtr getter() {                                                                      \
-        static fw::PicturePtr cache;                                                               \
-        return Load(cache, fileName, transparent);                                                 \
+        return Load(fileName, transparent);                                                        \
     }
 
 PROJECT_PICTURE(picMov, "mov 1.png", true)

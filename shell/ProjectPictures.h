@@ -18,3 +18,6 @@ fw::PicturePtr picAmr();
 fw::PicturePtr picAuto();
 fw::PicturePtr vxrsmall();
 fw::PicturePtr VXRabout();
+
+// Forgets the loaded pictures: the next use loads each again.
+void ReleaseProjectPictures();

@@ -120,9 +120,11 @@ TEST_F(VideoDownload, AVideoLandsInTheInputListAndConverts) {
     std::vector<QString> captions;
     QTimer::singleShot(0, [&] {
         auto window = frmYouTube();
-        window->HTTP->ReceiveProgress = [&, window](int64_t r, int64_t t, const QByteArray& p) {
-            window->HTTP_ReceiveProgress(r, t, p);
-            captions.push_back(window->btnDown->Caption());
+        // The window owns its socket's handler: a shared pointer there would keep it forever.
+        window->HTTP->ReceiveProgress = [&, own = window.get()](int64_t r, int64_t t,
+                                                                const QByteArray& p) {
+            own->HTTP_ReceiveProgress(r, t, p);
+            captions.push_back(own->btnDown->Caption());
         };
         window->txtIn->SetText(kPage);
         QTest::mouseClick(window->btnDown, Qt::LeftButton);

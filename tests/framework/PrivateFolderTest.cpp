@@ -97,3 +97,12 @@ TEST_F(PrivatePlace, AFolderThatFailsTheCheckIsNotUsed) {
         EXPECT_TRUE(IsPrivateFolder(temporary)) << s.what << ": a folder of this run's own";
     }
 }
+
+TEST_F(PrivatePlace, TheRunsOwnFolderIsMadeAgainWhenItHasGone) {
+    Folder("tmp/Vexaro-" + QString::number(geteuid()), 0777);
+    const QString first = SpecialFolder(SpecialFolderKind::Temporary)->NativePath();
+    ASSERT_TRUE(IsPrivateFolder(first));
+    QDir(first).removeRecursively();
+    const QString second = SpecialFolder(SpecialFolderKind::Temporary)->NativePath();
+    EXPECT_TRUE(IsPrivateFolder(second)) << second.toStdString();
+}

@@ -6,29 +6,25 @@
 #include <QFile>
 #include <QStringList>
 #include <csignal>
-#include <map>
 
-namespace {
-
-// The running processes' parents.
-std::map<pid_t, pid_t> Parents() {
+std::map<pid_t, pid_t> RunningProcessParents() {
     std::map<pid_t, pid_t> parents;
-    for (const QString& entry : QDir("/proc").entryList(QDir::Dirs)) {
+    for (const QString& entry : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         bool number = false;
         const pid_t pid = entry.toInt(&number);
         QFile stat("/proc/" + entry + "/stat");
         if (!number || !stat.open(QIODevice::ReadOnly)) continue;
+        // "pid (name) state ppid ...": the name may hold blanks and parentheses.
         const QByteArray text = stat.readAll();
         const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-        if (fields.size() > 1 && fields[0] != "Z") parents[pid] = fields[1].toInt();
+        if (fields.size() > 1 && fields[0] != "Z" && fields[0] != "X")
+            parents[pid] = fields[1].toInt();
     }
     return parents;
 }
 
-} // namespace
-
 std::vector<pid_t> Descendants(pid_t root) {
-    const std::map<pid_t, pid_t> parents = Parents();
+    const std::map<pid_t, pid_t> parents = RunningProcessParents();
     std::vector<pid_t> found{root};
     for (size_t i = 0; i < found.size(); ++i)
         for (const auto& [pid, parent] : parents)
@@ -38,7 +34,7 @@ std::vector<pid_t> Descendants(pid_t root) {
 }
 
 bool Alive(pid_t pid) {
-    return Parents().count(pid) > 0;
+    return RunningProcessParents().count(pid) > 0;
 }
 
 testing::AssertionResult AllEnd(const std::vector<pid_t>& tree, int milliseconds) {

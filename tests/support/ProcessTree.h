@@ -2,8 +2,13 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <map>
 #include <sys/types.h>
 #include <vector>
+
+// Every running process's parent, by process id; processes that have ended and
+// wait to be reaped are left out.
+std::map<pid_t, pid_t> RunningProcessParents();
 
 // root's children, then their children, and so on; root itself not included.
 std::vector<pid_t> Descendants(pid_t root);
