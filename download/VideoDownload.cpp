@@ -17,8 +17,6 @@ constexpr int kTokenMax = 1024;
 } // namespace
 
 void frmYouTube::btnDown_Action() {
-    // Files opened while the question is on screen are listed after the press.
-    fw::DocumentHold holdOpenedFiles;
     if (txtOut->Text() == "") {
         fw::MsgBox("Please select a location to save the YouTube video.");
         return;
