@@ -35,8 +35,7 @@ void Window1::Thread1_Run() {
     if (lstQ->ListCount() == 1) bar2->SetVisible(false);
     lblFileName->SetText(lstIn->Cell(bar2->Value(), 0));
     bar1->SetMaximum(0);
-    shel->SetMode(fw::Shell::Asynchronous);
-    shel->Execute(lstQ->Cell(0, 0));
+    StartJob();
 }
 
 // Moves the job's bar from the tool's output: its length, then its progress.
@@ -57,13 +56,17 @@ void Window1::shel_DataAvailable() {
     }
 }
 
-// Judges the job by the tool's status and summary, logs a failure, then goes on or ends the run.
+// Judges the job by the tool's status and summary.
 void Window1::shel_Completed() {
-    lblFileName->SetText("");
     const QString output = shel->Result();
     const bool summarized =
         fw::InStr(output, "global headers") > 0 || fw::InStr(output, "muxing overhead") > 0;
-    if (shel->ErrorCode() != 0 || !summarized) {
+    EndJob(output, shel->ErrorCode() == 0 && summarized);
+}
+
+void Window1::EndJob(const QString& output, bool converted) {
+    lblFileName->SetText("");
+    if (!converted) {
         FilesNotOK = FilesNotOK + 1;
         txtFail->AppendText(CR + ">> Command executed:" + CR + lstQ->Cell(0, 0) + CR + CR +
                             ">> Result: " + CR + output + QString(28, '-') + CR + CR);
@@ -91,9 +94,27 @@ void Window1::shel_Completed() {
 // Starts the next job.
 void Window1::tNextFile_Action() {
     lblFileName->SetText(lstIn->Cell(bar2->Value(), 0));
+    // Stopped first: a job that is not run ends at once and sets it again.
+    tNextFile->SetMode(fw::Timer::ModeOff);
+    StartJob();
+}
+
+// A file that appeared under a job's output name, or changed there, since the user agreed to
+// the run may be what an earlier job wrote under a name that the file system takes as the
+// same: it is kept, and the job fails.
+void Window1::StartJob() {
+    const size_t job = size_t(bar2->Value());
+    if (job < jobOutputs_.size() && jobOutputs_[job].file &&
+        jobOutputs_[job].file->Stamp() != jobOutputs_[job].stamp) {
+        EndJob("Not converted: the output file " + jobOutputs_[job].path +
+                   " was written after \"Convert!\" was pressed, by an earlier conversion of "
+                   "this run or by another program. It is kept as it is." +
+                   CR,
+               false);
+        return;
+    }
     shel->SetMode(fw::Shell::Asynchronous);
     shel->Execute(lstQ->Cell(0, 0));
-    tNextFile->SetMode(fw::Timer::ModeOff);
 }
 
 } // namespace ui

@@ -4,10 +4,9 @@
 #include "framework/MsgBox.h"
 #include "framework/OpenDocument.h"
 #include "framework/Runtime.h"
+#include "framework/SameFile.h"
 #include "framework/Text.h"
 #include "mainwindow/Window1.h"
-
-#include <QHash>
 
 namespace ui {
 
@@ -58,41 +57,55 @@ QString Window1::JobOutput(int row) {
     return txtOut->Text() + getDisplayName(lstIn->Cell(row, 0));
 }
 
-// Refuses a run in which a job would write over the file it reads or over what another job of
-// the run writes, and asks once before any existing file is replaced. False when the run must
-// not go on.
+// The output file of the job of an input row, with the extension of a conversion item.
+QString Window1::JobOutputPath(int row, int item) {
+    return OutputWithExtension(JobOutput(row), kBuilders[item].ext);
+}
+
+// Refuses a run in which a job would write over a file that the run reads or over what another
+// job of the run writes, as the file system tells files apart, and asks once before any
+// existing file is replaced. False when the run must not go on.
 bool Window1::ConfirmOverwrite(const fw::FolderItem& outputField) {
     int item = popMode->ListIndex();
     if (item == 0 && lstIn->ListCount() == 1)
         item = PopModeItemOf(DetectedMode(kDetections, lstIn->Cell(0, 0)));
-    bool exists = false;
     if (item == 0) {
         // The conversion is not known yet: only the field's own file can be told.
-        exists = lstIn->ListCount() == 1 && outputField.Exists();
-    } else {
-        QHash<QString, QString> writtenFor; // each output's target, and the input it comes from
-        for (int row = 0; row < lstIn->ListCount(); ++row) {
-            const QString inputPath = lstIn->Cell(row, 0);
-            auto input = fw::FolderItem::FromAbsolutePath(MacPath(inputPath));
-            auto output = fw::FolderItem::FromAbsolutePath(
-                MacPath(OutputWithExtension(JobOutput(row), kBuilders[item].ext)));
-            if (!output) continue;
-            if (input && input->SameFileAs(*output)) {
-                fw::MsgBox("The output file is the input file itself. Please select another "
-                           "output destination." +
-                           CR + "-> " + inputPath);
-                return false;
-            }
-            const QString target = output->WriteTarget();
-            if (writtenFor.contains(target)) {
-                fw::MsgBox("Two input files would be converted into the same output file. Please "
-                           "convert them separately." +
-                           CR + "-> " + writtenFor.value(target) + CR + "-> " + inputPath);
-                return false;
-            }
-            writtenFor.insert(target, inputPath);
-            exists = exists || output->Exists();
+        return !(lstIn->ListCount() == 1 && outputField.Exists()) ||
+               fw::MsgBox("Ouput File exist. Is it OK to overwrite?", 36, "") != 7;
+    }
+    // The inputs, then the outputs, in row order.
+    const int rows = lstIn->ListCount();
+    std::vector<fw::FolderItemPtr> files;
+    for (int row = 0; row < rows; ++row)
+        files.push_back(fw::FolderItem::FromAbsolutePath(MacPath(lstIn->Cell(row, 0))));
+    for (int row = 0; row < rows; ++row)
+        files.push_back(fw::FolderItem::FromAbsolutePath(MacPath(JobOutputPath(row, item))));
+    const std::vector<int> first = fw::FirstOfSameFile(files);
+    bool exists = false;
+    for (int row = 0; row < rows; ++row) {
+        const QString inputPath = lstIn->Cell(row, 0);
+        const int output = rows + row, reached = first[size_t(output)];
+        if (!files[size_t(output)]) continue;
+        if (reached == first[size_t(row)]) {
+            fw::MsgBox("The output file is the input file itself. Please select another "
+                       "output destination." +
+                       CR + "-> " + inputPath);
+            return false;
         }
+        if (reached < rows) {
+            fw::MsgBox("An input file would be converted over another input file. Please select "
+                       "another output destination." +
+                       CR + "-> " + inputPath + CR + "-> " + lstIn->Cell(reached, 0));
+            return false;
+        }
+        if (reached != output) {
+            fw::MsgBox("Two input files would be converted into the same output file. Please "
+                       "convert them separately." +
+                       CR + "-> " + lstIn->Cell(reached - rows, 0) + CR + "-> " + inputPath);
+            return false;
+        }
+        exists = exists || files[size_t(output)]->Exists();
     }
     return !exists || fw::MsgBox("Ouput File exist. Is it OK to overwrite?", 36, "") != 7;
 }
@@ -153,10 +166,16 @@ void Window1::btnConvert_Action() {
         changeMode(detected);
     }
 
+    jobOutputs_.clear();
     for (int row = 0; row < lstIn->ListCount(); ++row) {
         const QString inputPath = lstIn->Cell(row, 0);
         const Builder& b = kBuilders[popMode->ListIndex()];
         const QString output = JobOutput(row);
+        // What the user agreed to replace; a job whose output has changed since is not run.
+        const QString outputPath = JobOutputPath(row, popMode->ListIndex());
+        const fw::FolderItemPtr outputFile = fw::FolderItem::FromAbsolutePath(MacPath(outputPath));
+        jobOutputs_.push_back(
+            {outputPath, outputFile, outputFile ? outputFile->Stamp() : QString()});
         QString line = b.video ? to3GP(inputPath, output, b.ext, b.format)
                                : toAMR(inputPath, output, b.ext, b.format);
         line += RowOptions(*lstIn, row);

@@ -2,82 +2,19 @@
 
 #include "framework/ColonForm.h"
 #include "framework/PrivateFolder.h"
+#include "framework/SameFile.h"
+#include "framework/SystemPath.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QStringList>
-#include <climits>
-#include <optional>
 #include <sys/stat.h>
-#include <unistd.h>
-#include <utility>
 
 namespace fw {
 
 const QString BootVolumeName = QStringLiteral("Root");
-
-namespace {
-
-// The path as the system resolves it on opening: empty names and "." dropped,
-// and each ".." taken through the file system, so that after a linked folder it
-// leads to the parent of the link's target, not to the link's own folder. Where
-// the system could not go on (".." after a missing name or a file), the rest is
-// kept as written and names nothing.
-QString SystemPath(const QString& path) {
-    const QStringList names = path.split('/', Qt::SkipEmptyParts);
-    QString resolved; // empty for "/"
-    for (int i = 0; i < names.size(); ++i) {
-        if (names[i] == ".") continue;
-        if (names[i] != "..") {
-            resolved += '/' + names[i];
-            continue;
-        }
-        if (resolved.isEmpty()) continue; // "/.." is "/"
-        const QFileInfo here(resolved);
-        if (here.isSymLink() && here.isDir()) {
-            resolved = here.canonicalFilePath();
-            if (resolved == "/") resolved.clear();
-        } else if (!here.isDir()) {
-            for (int rest = i; rest < names.size(); ++rest)
-                resolved += '/' + names[rest];
-            break;
-        }
-        resolved.truncate(resolved.lastIndexOf('/'));
-    }
-    return resolved.isEmpty() ? QStringLiteral("/") : resolved;
-}
-
-// The folder part of a path, as written.
-QString FolderOf(const QString& path) {
-    const int slash = path.lastIndexOf('/');
-    return slash <= 0 ? QStringLiteral("/") : path.left(slash);
-}
-
-// Where making a file at path puts it: a link that points at nothing yet
-// followed to where it points, and the folder's links resolved.
-QString CreatedPath(QString path) {
-    for (int hops = 0; hops < 40 && QFileInfo(path).isSymLink(); ++hops) {
-        char target[PATH_MAX];
-        const ssize_t length = ::readlink(QFile::encodeName(path).constData(), target, PATH_MAX);
-        if (length <= 0) break;
-        const QString to = QFile::decodeName(QByteArray(target, int(length)));
-        path = SystemPath(to.startsWith('/') ? to : FolderOf(path) + '/' + to);
-    }
-    const QString folder = QFileInfo(FolderOf(path)).canonicalFilePath();
-    if (folder.isEmpty()) return path;
-    return (folder == "/" ? QString() : folder) + path.mid(path.lastIndexOf('/'));
-}
-
-// The device and inode of the file at path, links followed; none when there is no file.
-std::optional<std::pair<dev_t, ino_t>> FileId(const QString& path) {
-    struct stat info {};
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0) return std::nullopt;
-    return std::make_pair(info.st_dev, info.st_ino);
-}
-
-} // namespace
 
 FolderItem::FolderItem(const QString& nativePath) : path_(SystemPath(nativePath)) {}
 
@@ -150,13 +87,24 @@ FolderItemPtr FolderItem::Child(const QString& name) const {
 }
 
 bool FolderItem::SameFileAs(const FolderItem& other) const {
-    const auto mine = FileId(path_);
-    return mine && mine == FileId(other.path_);
+    return SameExistingFile(path_, other.path_);
 }
 
-QString FolderItem::WriteTarget() const {
-    if (const auto id = FileId(path_)) return QString("file %1 %2").arg(id->first).arg(id->second);
-    return "new " + CreatedPath(path_);
+QString FolderItem::Stamp() const {
+    struct stat name {};
+    if (::lstat(QFile::encodeName(path_).constData(), &name) != 0) return QString();
+    const auto times = [](const struct timespec& t) {
+        return QString::number(t.tv_sec) + '.' + QString::number(t.tv_nsec);
+    };
+    QString stamp = QString("%1 %2 %3").arg(name.st_dev).arg(name.st_ino).arg(times(name.st_ctim));
+    struct stat file {};
+    if (::stat(QFile::encodeName(path_).constData(), &file) == 0)
+        stamp += QString(" %1 %2 %3 %4 %5")
+                     .arg(file.st_dev)
+                     .arg(file.st_ino)
+                     .arg(file.st_size)
+                     .arg(times(file.st_mtim), times(file.st_ctim));
+    return stamp;
 }
 
 void FolderItem::Delete() const {

@@ -28,14 +28,12 @@ class FolderItem {
     bool IsWriteable() const;
     std::shared_ptr<FolderItem> Parent() const;
     std::shared_ptr<FolderItem> Child(const QString& name) const;
-    // Whether both name the same existing file (device and inode): through
-    // symbolic links and hard links alike.
+    // Whether both name one existing file, as the file system resolves names
+    // (see SameFile.h).
     bool SameFileAs(const FolderItem& other) const;
-    // What writing to the item reaches, as a text: the existing file (device
-    // and inode), or, for a file not there yet, its name in its folder once
-    // links are resolved as the system resolves them on making the file. Two
-    // items reach one file exactly when their targets are equal.
-    QString WriteTarget() const;
+    // What stands under the item's name now, as a text that changes when a file
+    // appears there, goes, or is replaced or written; empty when nothing is there.
+    QString Stamp() const;
     // Deleting a missing file is no error.
     void Delete() const;
 

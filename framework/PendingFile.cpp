@@ -1,7 +1,8 @@
 #include "framework/PendingFile.h"
 
+#include "framework/SystemPath.h"
+
 #include <QFile>
-#include <QRandomGenerator>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,11 +14,6 @@ namespace {
 
 QByteArray Native(const QString& path) {
     return QFile::encodeName(path);
-}
-
-// The folder part of path, ending with "/".
-QString FolderOf(const QString& path) {
-    return path.left(path.lastIndexOf('/') + 1);
 }
 
 bool Accessible(const QString& path, int mode) {
@@ -34,14 +30,6 @@ bool MayReplaceName(const struct stat& folder, const struct stat& name) {
 // A device, pipe or socket is written as it is.
 bool WrittenInPlace(const struct stat& name) {
     return !S_ISREG(name.st_mode) && !S_ISLNK(name.st_mode);
-}
-
-QString RandomName() {
-    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    QString name;
-    for (int i = 0; i < 6; ++i)
-        name += QChar(letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)]);
-    return name;
 }
 
 } // namespace
@@ -84,7 +72,7 @@ std::unique_ptr<PendingFile> PendingFile::Open(const QString& target) {
     const bool replacesFile = exists && S_ISREG(name.st_mode);
     const mode_t mode = replacesFile ? name.st_mode & 0777 : 0666;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString written = FolderOf(target) + ".pending-" + RandomName();
+        const QString written = PathIn(FolderOf(target), ".pending-" + RandomNamePart(6));
         const int fd = open(Native(written).constData(),
                             O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (fd >= 0) {

@@ -24,6 +24,7 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace ui {
 
@@ -140,11 +141,24 @@ class Window1 : public fw::Window {
     void CreateProgressPanel();
     void KeepPanelAtWindowSize();
     QString JobOutput(int row);
+    QString JobOutputPath(int row, int item);
     bool ConfirmOverwrite(const fw::FolderItem& outputField);
+    // Runs the job of lstQ row 0, unless its output has changed since "Convert!".
+    void StartJob();
+    // Judges, logs and counts the job that has ended, then goes on or ends the run.
+    void EndJob(const QString& output, bool converted);
     // The conversion popup's item of a conversion code; 0 for none.
     static int PopModeItemOf(int32_t mode);
     // True while changeMode runs: the conversion popup's own handler then waits.
     bool applyingPreset_ = false;
+    // Each job's output file, by job number, and what stood under its name when the run was
+    // agreed to.
+    struct JobOutputState {
+        QString path;
+        fw::FolderItemPtr file;
+        QString stamp;
+    };
+    std::vector<JobOutputState> jobOutputs_;
 };
 
 } // namespace ui

@@ -11,17 +11,21 @@ packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev
 
 . scripts/as_root.sh
 
-installed=$( (dpkg-query -W -f='${db:Status-Abbrev}|${Package}\n' "${packages[@]}" 2>/dev/null || true) |
-            sed -n 's/^ii *|//p')
-missing=()
-for p in "${packages[@]}"; do
-  [[ $'\n'$installed$'\n' == *$'\n'"$p"$'\n'* ]] || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  as_root env DEBIAN_FRONTEND=noninteractive apt-get update
-  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+# Installs those of the given Debian packages that are missing.
+install_missing() {
+  local installed missing=() p
+  installed=$( (dpkg-query -W -f='${db:Status-Abbrev}|${Package}\n' "$@" 2>/dev/null || true) |
+              sed -n 's/^ii *|//p')
+  for p in "$@"; do
+    [[ $'\n'$installed$'\n' == *$'\n'"$p"$'\n'* ]] || missing+=("$p")
+  done
+  if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get update
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+  fi
+}
+install_missing "${packages[@]}"
 
 # The whole file system is the volume "Root", reachable at /Volumes/Root.
 if [ "$(readlink /Volumes/Root 2>/dev/null)" != "/" ]; then

@@ -2,12 +2,14 @@
 #include "framework/ColonForm.h"
 #include "framework/FolderItem.h"
 #include "framework/MsgBox.h"
+#include "support/CaseFoldingCard.h"
 #include "support/FakeTool.h"
 #include "support/Vexaro.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -425,4 +427,127 @@ TEST_F(RunChecks, AClickThatArrivesDuringTheChecksIsNotDelivered) {
     EXPECT_EQ(Queue().size(), 3);
     FinishRun(3);
     EXPECT_EQ(tool.Calls().size(), 3);
+}
+
+TEST_F(RunChecks, AnOutputThatIsAnotherInputOfTheRunIsRefused) {
+    ASSERT_TRUE(QDir(dir.path()).mkpath("src") && QDir(dir.path()).mkpath("out"));
+    const QString a = File("src/a.wav"), c = File("src/c.mp3");
+    const QByteArray cNative = QFile::encodeName(dir.filePath("src/c.mp3"));
+    const QByteArray aOut = QFile::encodeName(dir.filePath("out/a.mp3"));
+    struct Case {
+        const char* what;
+        std::function<void()> prepare;
+        QStringList inputs;
+    };
+    const Case cases[] = {
+        {"a link to another input", [&] { ASSERT_EQ(symlink("../src/c.mp3", aOut), 0); }, {a, c}},
+        {"a hard link of another input", [&] { ASSERT_EQ(link(cNative, aOut), 0); }, {a, c}},
+        {"an input that another job writes",
+         [&] { File("out/a.mp3"); },
+         {a, File("out/a.mp3", false)}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        QDir(dir.filePath("out")).removeRecursively();
+        QDir(dir.path()).mkpath("out");
+        k.prepare();
+        w->lstIn->DeleteAllRows();
+        List(k.inputs);
+        w->popMode->SetListIndex(3);
+        w->txtOut->SetText("/Volumes/Root" + dir.filePath("out") + "/");
+        Convert();
+        EXPECT_EQ(shown, QStringList("An input file would be converted over another input file. "
+                                     "Please select another output destination." +
+                                     CR + "-> " + a + CR + "-> " + k.inputs[1]))
+            << "refused before the overwrite question";
+        EXPECT_EQ(w->lstQ->ListCount(), 0);
+        shown.clear();
+    }
+    EXPECT_TRUE(tool.Calls().isEmpty());
+    QFile kept(dir.filePath("src/c.mp3"));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "data");
+}
+
+// The card's driver gives each spelling of a name an inode number of its own.
+TEST_F(RunChecks, NamesThatACardTakesAsOneAreOneFile) {
+    CaseFoldingCard card;
+    if (!card.Skipped().isEmpty()) GTEST_SKIP() << card.Skipped().toStdString();
+    const QString upper = File("Song.wav"), lower = File("song.wav");
+    List({upper, lower});
+    w->popMode->SetListIndex(2);
+    w->txtOut->SetText("/Volumes/Root" + card.Path() + "/");
+    Convert();
+    EXPECT_EQ(shown, QStringList("Two input files would be converted into the same output file. "
+                                 "Please convert them separately." +
+                                 CR + "-> " + upper + CR + "-> " + lower));
+    shown.clear();
+
+    QFile clip(card.Path() + "/Clip.mp3");
+    ASSERT_TRUE(clip.open(QIODevice::WriteOnly));
+    clip.write("clip");
+    clip.close();
+    w->lstIn->DeleteAllRows();
+    List({"/Volumes/Root" + card.Path() + "/Clip.mp3"});
+    w->popMode->SetListIndex(3);
+    w->txtOut->SetText("/Volumes/Root" + card.Path() + "/clip");
+    Convert();
+    EXPECT_EQ(shown, QStringList("The output file is the input file itself. Please select "
+                                 "another output destination." +
+                                 CR + "-> " + w->lstIn->Cell(0, 0)));
+    EXPECT_EQ(w->lstQ->ListCount(), 0);
+    EXPECT_TRUE(tool.Calls().isEmpty());
+}
+
+TEST_F(RunChecks, AnOrdinaryFolderKeepsNamesOfOtherCaseApart) {
+    ASSERT_TRUE(QDir(dir.path()).mkpath("out"));
+    List({File("Song.wav"), File("song.wav")});
+    w->popMode->SetListIndex(3);
+    w->txtOut->SetText("/Volumes/Root" + dir.filePath("out") + "/");
+    Convert();
+    EXPECT_TRUE(shown.isEmpty()) << shown.join("|").toStdString();
+    FinishRun(2);
+    EXPECT_EQ(w->FilesNotOK, 0);
+}
+
+// Where the file system takes a later job's output name as an earlier job's in a way
+// that cannot be seen beforehand, the earlier job's file appears under that name
+// during the run: the later job fails and the file is kept.
+TEST_F(RunChecks, AJobWhoseOutputChangedDuringTheRunFailsAndKeepsIt) {
+    ASSERT_TRUE(QDir(dir.path()).mkpath("out"));
+    const QString later = dir.filePath("out/b.mp3");
+    FakeTool writer("muxing overhead: 0.1%\n", 0,
+                    QString("case \"$*\" in *a.wav*) printf earlier > '%1';; esac").arg(later));
+    w->appDir = "/Volumes/Root" + writer.Folder() + "/";
+    const QString a = File("a.wav"), b = File("b.wav"), c = File("c.wav");
+    for (bool existed : {false, true}) {
+        SCOPED_TRACE(existed ? "agreed to be replaced" : "not there at the press");
+        QFile::remove(later);
+        if (existed) File("out/b.mp3");
+        w->lstIn->DeleteAllRows();
+        List({a, b, c});
+        w->popMode->SetListIndex(3);
+        w->txtOut->SetText("/Volumes/Root" + dir.filePath("out") + "/");
+        Convert();
+        ASSERT_EQ(shown.size(), existed ? 1 : 0);
+        const QString second = w->lstQ->Cell(1, 0);
+        ASSERT_TRUE(WaitUntil([&] {
+            return writer.Calls().size() == (existed ? 4 : 2) && w->btnOK->Enabled() &&
+                   w->tProgress->Mode() == 0 && w->fProg->Left() == 0;
+        }));
+        EXPECT_EQ(w->lblFail->Text(), "Files failed: 1");
+        EXPECT_TRUE(w->txtFail->Text().startsWith(
+            CR + ">> Command executed:" + CR + second + CR + CR + ">> Result: " + CR +
+            "Not converted: the output file /Volumes/Root" + later + " was written after"))
+            << w->txtFail->Text().toStdString();
+        QFile kept(later);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), "earlier");
+        QTest::mouseClick(w->btnOK, Qt::LeftButton);
+        ASSERT_TRUE(WaitUntil([&] { return w->btnConvert->Enabled(); }));
+        shown.clear();
+    }
+    const QList<QStringList> calls = writer.Calls();
+    ASSERT_EQ(calls.size(), 4) << "the second job of each run is not run";
+    EXPECT_EQ(calls[1].last(), "/Volumes/Root" + dir.filePath("out/c.mp3"));
 }

@@ -129,31 +129,24 @@ TEST(FolderItem, DotDotIsTakenThroughTheFileSystem) {
     EXPECT_EQ(FolderItem::FromNativePath("/..")->NativePath(), "/");
 }
 
-TEST(FolderItem, SameTargetIsWhereWritingWouldLand) {
+TEST(FolderItem, StampChangesWhenAFileAppearsIsWrittenOrIsReplaced) {
     QTemporaryDir dir;
-    QDir(dir.path()).mkpath("out");
-    QFile(dir.filePath("out/taken.amr")).open(QIODevice::WriteOnly);
-    QFile::link("taken.amr", dir.filePath("out/link.amr"));
-    QFile::link("../out/later.amr", dir.filePath("out/dangling.amr"));
-    QFile::link(dir.filePath("out"), dir.filePath("linked"));
-    const QString colon = "a" + QString(ColonInName) + "b.amr";
-    auto out = FolderItem::FromNativePath(dir.filePath("out"));
-    const struct {
-        QString one, other;
-        bool same;
-    } cases[] = {
-        {"out/x.amr", "out/x.amr", true},        {"out/x.amr", "out/y.amr", false},
-        {"linked/x.amr", "out/x.amr", true},     {"out/a:b.amr", "out/" + colon, true},
-        {"out/link.amr", "out/taken.amr", true}, {"out/dangling.amr", "out/later.amr", true},
-        {"out/taken.amr", "out/x.amr", false},
-    };
-    for (const auto& c : cases) {
-        // The second of each pair as the program names it, in the colon form.
-        auto one = FolderItem::FromNativePath(dir.filePath(c.one));
-        auto other = FolderItem::FromAbsolutePath(out->Parent()->AbsolutePath() + ":" +
-                                                  QString(c.other).replace('/', ':'));
-        ASSERT_TRUE(other);
-        EXPECT_EQ(one->WriteTarget() == other->WriteTarget(), c.same)
-            << c.one.toStdString() << " " << c.other.toStdString();
-    }
+    auto song = FolderItem::FromNativePath(dir.filePath("song.mp3"));
+    EXPECT_EQ(song->Stamp(), "") << "nothing there";
+    QFile file(song->NativePath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QString made = song->Stamp();
+    EXPECT_NE(made, "");
+    EXPECT_EQ(song->Stamp(), made) << "untouched";
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write("more");
+    file.close();
+    const QString written = song->Stamp();
+    EXPECT_NE(written, made);
+    QFile(dir.filePath("other")).open(QIODevice::WriteOnly);
+    ASSERT_EQ(
+        ::rename(QFile::encodeName(dir.filePath("other")), QFile::encodeName(song->NativePath())),
+        0);
+    EXPECT_NE(song->Stamp(), written) << "replaced";
 }

@@ -5,25 +5,27 @@
 #include <QDir>
 #include <QFile>
 
-FakeTool::FakeTool(const QString& output, int exitCode) {
+FakeTool::FakeTool(const QString& output, int exitCode, const QString& script) {
     QDir(dir_.path()).mkpath("bin");
     {
         QFile out(dir_.filePath("output.txt"));
         out.open(QIODevice::WriteOnly);
         out.write(output.toUtf8());
     }
-    QFile script(dir_.filePath("bin/ffmpeg"));
-    script.open(QIODevice::WriteOnly);
-    script.write(
+    QFile tool(dir_.filePath("bin/ffmpeg"));
+    tool.open(QIODevice::WriteOnly);
+    tool.write(
         QString("#!/bin/sh\n"
                 "{ for a in \"$@\"; do printf '%s\\0' \"$a\"; done; printf '\\n'; } >> '%1'\n"
+                "%4\n"
                 "cat '%2'\n"
                 "exit %3\n")
             .arg(dir_.filePath("calls"), dir_.filePath("output.txt"))
             .arg(exitCode)
+            .arg(script)
             .toUtf8());
-    script.close();
-    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    tool.close();
+    tool.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 void FakeTool::UseAsProgramFolder() const {
