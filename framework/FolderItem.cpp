@@ -91,20 +91,22 @@ bool FolderItem::SameFileAs(const FolderItem& other) const {
 }
 
 QString FolderItem::Stamp() const {
+    // No inode numbers: a user-space file system may number a file anew each time it is looked up.
+    const auto state = [](const struct stat& info) {
+        const auto time = [](const struct timespec& t) {
+            return QString::number(t.tv_sec) + '.' + QString::number(t.tv_nsec);
+        };
+        return QString("%1 %2 %3 %4 %5")
+            .arg(info.st_dev)
+            .arg(info.st_mode)
+            .arg(info.st_size)
+            .arg(time(info.st_mtim), time(info.st_ctim));
+    };
     struct stat name {};
     if (::lstat(QFile::encodeName(path_).constData(), &name) != 0) return QString();
-    const auto times = [](const struct timespec& t) {
-        return QString::number(t.tv_sec) + '.' + QString::number(t.tv_nsec);
-    };
-    QString stamp = QString("%1 %2 %3").arg(name.st_dev).arg(name.st_ino).arg(times(name.st_ctim));
     struct stat file {};
-    if (::stat(QFile::encodeName(path_).constData(), &file) == 0)
-        stamp += QString(" %1 %2 %3 %4 %5")
-                     .arg(file.st_dev)
-                     .arg(file.st_ino)
-                     .arg(file.st_size)
-                     .arg(times(file.st_mtim), times(file.st_ctim));
-    return stamp;
+    const bool reached = ::stat(QFile::encodeName(path_).constData(), &file) == 0;
+    return state(name) + (reached ? " > " + state(file) : QString());
 }
 
 void FolderItem::Delete() const {
