@@ -98,7 +98,7 @@ void frmYouTube::HTTP_ReceiveProgress(int64_t bytesReceived, int64_t totalBytes,
 }
 
 void frmYouTube::HTTP_Error(int code) {
-    if (code == 1)
+    if (code == fw::HTTPSocket::FileNotCreated || code == fw::HTTPSocket::FileNotWritten)
         fw::MsgBox("Download file could not be created. Please reselect a location to save the "
                    "YouTube video.");
     else

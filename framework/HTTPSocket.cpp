@@ -7,6 +7,11 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <algorithm>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <utility>
 
 namespace fw {
@@ -33,6 +38,15 @@ int64_t ContentLength(const InternetHeaders& headers) {
     for (QChar c : text)
         if (c < '0' || c > '9') return -1;
     return text.toLongLong();
+}
+
+// Whether the server ended the connection in order (its FIN came) rather than
+// resetting it; one that cannot be asked is not taken for ended in order.
+bool ClosedInOrder(int connection) {
+    tcp_info info{};
+    socklen_t size = sizeof info;
+    return connection >= 0 && getsockopt(connection, IPPROTO_TCP, TCP_INFO, &info, &size) == 0 &&
+           info.tcpi_state == TCP_CLOSE_WAIT;
 }
 
 } // namespace
@@ -83,6 +97,10 @@ void HTTPSocket::Close() {
         socket_->deleteLater();
         socket_ = nullptr;
     }
+    if (connection_ >= 0) {
+        ::close(connection_);
+        connection_ = -1;
+    }
     file_.reset();
     fileItem_.reset();
     url_.clear();
@@ -104,12 +122,15 @@ void HTTPSocket::Start(const QString& url) {
 
     socket_ = new QTcpSocket(this);
     socket_->setReadBufferSize(4 * kReadPiece);
-    connect(socket_, &QTcpSocket::connected, this,
-            [this, address] { socket_->write(HTTPRequest(address)); });
+    connect(socket_, &QTcpSocket::connected, this, [this, address] {
+        // The toolkit takes a reset for a close, and its descriptor is gone by then.
+        connection_ = fcntl(int(socket_->socketDescriptor()), F_DUPFD_CLOEXEC, 0);
+        socket_->write(HTTPRequest(address));
+    });
     connect(socket_, &QTcpSocket::readyRead, this, &HTTPSocket::TakeBytes);
     connect(socket_, &QTcpSocket::disconnected, this, &HTTPSocket::Finish);
     connect(socket_, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
-        // A server's close is the end of the answer, judged in Finish.
+        // A server's close, or reset, is the end of the answer, judged in Finish.
         if (error != QAbstractSocket::RemoteHostClosedError) Fail(ConnectionErrorBase + error);
     });
 
@@ -200,6 +221,8 @@ void HTTPSocket::Finish() {
     const uint64_t request = request_;
     TakeBytes();
     if (request != request_ || !socket_) return;
+    const bool lengthReached = headerDone_ && expected_ >= 0 && received_ >= expected_;
+    if (!lengthReached && !ClosedInOrder(connection_)) return Fail(ConnectionReset);
     if (!headerDone_) return Fail(AnswerMalformed);
     if (expected_ >= 0 && received_ < expected_) return Fail(AnswerIncomplete);
     if (file_ && !file_->Commit()) return Fail(FileNotWritten);

@@ -1,6 +1,8 @@
 #pragma once
 // An HTTP client control: one plain HTTP/1.0 GET at a time, with no redirect
-// followed. The answer is complete when the server closes the connection; it
+// followed. The answer ends when the server closes the connection. It is
+// complete when its Content-length was reached or, without one, when the
+// server closed in order: a reset before then is an error. A complete answer
 // arrives as PageReceived (status, headers, body), or, for a Get with a file,
 // as DownloadComplete once the body, written as it came, has been moved into
 // place as the file (see PendingFile.h: the file that stood there is kept
@@ -48,6 +50,7 @@ class HTTPSocket : public QObject, public Control {
         AnswerIncomplete = 201, // closed before its Content-length was reached
         AnswerTooLarge = 202,   // a page answer beyond the page limit
         FileNotWritten = 203,   // the body could not be written (disk full) or put in place
+        ConnectionReset = 204,  // reset by the server before the answer was complete
     };
     // The most a page answer's body may hold unless set otherwise; a file
     // answer has no limit.
@@ -118,6 +121,9 @@ class HTTPSocket : public QObject, public Control {
     int64_t expected_ = -1; // the Content-length, -1 when absent or unreadable
     // Counts requests, so that a handler that starts another one ends this one's work.
     uint64_t request_ = 0;
+    // A second descriptor of the connection: it keeps the connection after the
+    // toolkit closes its own, so that Finish can ask how the server ended it.
+    int connection_ = -1;
 };
 
 // Tests send every request for host to a server of their own.

@@ -9,8 +9,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
+#include <csignal>
 #include <deque>
 #include <gtest/gtest.h>
+#include <optional>
+#include <sys/resource.h>
 
 namespace {
 
@@ -467,6 +471,82 @@ TEST_F(VideoDownload, AFileThatBreaksOffHalfway) {
     EXPECT_FALSE(y->IsClosed());
     EXPECT_EQ(w->lstIn->ListCount(), 0);
     EXPECT_FALSE(QFile::exists(Desktop("Clip.flv")));
+}
+
+namespace {
+
+// While it stands, no file of this process grows beyond bytes: a write past
+// that fails (EFBIG, the signal ignored) as it would on a full disk.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigaction(SIGXFSZ, &ignore, &signalBefore_);
+        getrlimit(RLIMIT_FSIZE, &before_);
+        rlimit limit = before_;
+        limit.rlim_cur = std::min(bytes, before_.rlim_max);
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        sigaction(SIGXFSZ, &signalBefore_, nullptr);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+  private:
+    rlimit before_{};
+    struct sigaction signalBefore_ {};
+};
+
+} // namespace
+
+// A transfer that fails says why, lists nothing, and leaves the file the user
+// agreed to replace as it was, with no unfinished file beside it: a body
+// without length cut off by a reset is a connection error, a disk that takes
+// no more of the file is a file error.
+TEST_F(VideoDownload, AFailedTransferKeepsTheFileItWasToReplace) {
+    const QByteArray part(64 * 1024, 'v');
+    const rlim_t diskRoom = 1 << 20;
+    struct Case {
+        const char* name;
+        VideoSite::Answer file;
+        bool diskFull;
+        QString message;
+    };
+    const Case cases[] = {
+        {"reset",
+         [&](ServerConnection& c) {
+             c.Send(HttpAnswer("200 OK", part, "", false));
+             c.WaitUntilRead();
+             c.ResetOnClose();
+         },
+         false, kConnection},
+        {"disk full", [&](ServerConnection& c) { c.Send(HttpAnswer("200 OK", part.repeated(48))); },
+         true, kNotCreated},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString target = dir.filePath("clip.flv");
+        Write(target, "earlier");
+        site.file = c.file;
+        y = frmYouTube();
+        shown.clear();
+        std::optional<FileSizeLimit> limit;
+        if (c.diskFull) limit.emplace(diskRoom);
+        Press(kPage, Colon(target));
+        const bool ended = WaitForMessage(2);
+        limit.reset();
+        ASSERT_TRUE(ended);
+        EXPECT_EQ(shown, QStringList({kOverwrite, c.message}));
+        EXPECT_EQ(Contents(target), "earlier");
+        EXPECT_EQ(Entries(dir.path()), QStringList{"clip.flv"});
+        EXPECT_EQ(w->lstIn->ListCount(), 0);
+        EXPECT_FALSE(y->IsClosed());
+        y->Close();
+    }
 }
 
 namespace {

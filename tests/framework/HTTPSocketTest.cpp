@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <condition_variable>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -460,6 +461,71 @@ TEST(HTTPSocket, BadAnswersEndInOneErrorWithoutAPage) {
         EXPECT_EQ(h->events, QStringList{"error"});
         EXPECT_EQ(h->errorCode, c.code);
         EXPECT_FALSE(h->http->IsConnected());
+    }
+}
+
+// How the server ends its answer decides it. Without a Content-length only an
+// orderly close makes it complete: a reset after part of the body is an error,
+// for a page and for a file, and the file that stood under the name keeps its
+// bytes. An answer that reached its Content-length is complete whatever
+// follows it. However the request ends, the socket lets go of the connection.
+TEST(HTTPSocket, HowTheServerEndsTheAnswerDecidesIt) {
+    const QByteArray part(20000, 'v');
+    const QByteArray withoutLength = "HTTP/1.0 200 OK\r\n\r\n" + part;
+    const QByteArray withLength = "HTTP/1.0 200 OK\r\nContent-Length: 20000\r\n\r\n" + part;
+    enum End { Reset, InOrder };
+    struct Case {
+        const char* name;
+        QByteArray answer;
+        End end;
+        bool file;
+        int code; // 0 when complete
+    };
+    const Case cases[] = {
+        {"page reset", withoutLength, Reset, false, HTTPSocket::ConnectionReset},
+        {"file reset", withoutLength, Reset, true, HTTPSocket::ConnectionReset},
+        {"page of its length reset", withLength, Reset, false, 0},
+        {"file of its length reset", withLength, Reset, true, 0},
+        {"file", withoutLength, InOrder, true, 0},
+        {"bad answer", "hello\r\n\r\n", InOrder, false, HTTPSocket::AnswerMalformed},
+        {"page beyond its limit", withoutLength + "x", InOrder, false, HTTPSocket::AnswerTooLarge},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::atomic<bool> clientClosed{false};
+        LoopbackServer server([&](ServerConnection& connection) {
+            connection.ReadRequest();
+            connection.Send(c.answer);
+            if (c.end == Reset) {
+                connection.WaitUntilRead();
+                connection.ResetOnClose();
+            } else {
+                shutdown(connection.Descriptor(), SHUT_WR);
+                clientClosed = connection.WaitForClientClose();
+            }
+        });
+        server.ServeHost(kHost);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("v.flv");
+        Write(path, "earlier");
+        auto h = MakeHolder();
+        h->http->SetPageLimit(part.size());
+        if (c.file)
+            h->http->Get(Url("/v.flv"), fw::FolderItem::FromNativePath(path));
+        else
+            h->http->Get(Url("/page"));
+        ASSERT_TRUE(RunUntilEnded(*h));
+        EXPECT_EQ(h->events, QStringList{c.code ? "error" : c.file ? "complete" : "page"});
+        if (c.code) EXPECT_EQ(h->errorCode, c.code);
+        if (!c.code && !c.file) EXPECT_EQ(h->body, part);
+        if (c.end == Reset) {
+            ASSERT_FALSE(h->progress.empty());
+            EXPECT_EQ(h->progress.back().first, part.size()) << "the part was taken";
+        }
+        EXPECT_EQ(Contents(path), c.file && !c.code ? part : "earlier");
+        EXPECT_EQ(Entries(dir.path()), QStringList{"v.flv"});
+        if (c.end == InOrder)
+            EXPECT_TRUE(WaitUntil([&] { return clientClosed.load(); })) << "the client closed";
     }
 }
 

@@ -75,6 +75,23 @@ TEST(UpdateCheck, WithoutANetworkTheButtonShowsTheFailureAndHelpStillOpens) {
     EXPECT_EQ(opened, QStringList{"http://www.vexaro.example/vexaro.htm#help"});
 }
 
+// An answer without length ends only in an orderly close: one cut off by a
+// reset is a failed check, not a shorter address.
+TEST(UpdateCheck, AnAnswerCutOffByAResetIsAFailedCheck) {
+    fw::SetVersionForTesting(1, 5, 2);
+    LoopbackServer server([](ServerConnection& c) {
+        c.ReadRequest();
+        c.Send("HTTP/1.0 200 OK\r\n\r\n153http://www.vexaro.example/down");
+        c.WaitUntilRead();
+        c.ResetOnClose();
+    });
+    server.ServeHost(makerWebHost);
+    auto w = StartVexaro();
+    ASSERT_TRUE(WaitUntil([&] { return w->btnUpdate->HelpTag() != ""; }));
+    EXPECT_EQ(StateOf(w->btnUpdate), (ButtonState{"Update", kFailed, false, false, true}));
+    EXPECT_EQ(server.Connections(), 1);
+}
+
 TEST(UpdateCheck, TheAnswerAgainstTheRunningVersion) {
     struct Case {
         int major, minor, bug;

@@ -104,6 +104,11 @@ bool ServerConnection::WaitUntilRead(int milliseconds) {
     return false;
 }
 
+void ServerConnection::ResetOnClose() {
+    const linger now{1, 0};
+    setsockopt(fd_, SOL_SOCKET, SO_LINGER, &now, sizeof now);
+}
+
 LoopbackServer::LoopbackServer(Script script) : script_(std::move(script)) {
     listener_ = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};

@@ -28,6 +28,8 @@ class ServerConnection {
     // Waits until the client, a socket of this process, has read everything
     // sent so far (true), so that what is sent next reaches it in a read of its own.
     bool WaitUntilRead(int milliseconds = 5000);
+    // Makes the close that follows the script a reset (RST) instead of an orderly end.
+    void ResetOnClose();
     int Descriptor() const { return fd_; }
 
   private:
