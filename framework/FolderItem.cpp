@@ -87,7 +87,8 @@ FolderItemPtr FolderItem::Child(const QString& name) const {
 }
 
 bool FolderItem::SameFileAs(const FolderItem& other) const {
-    return SameExistingFile(path_, other.path_);
+    return Exists() && other.Exists() &&
+           FirstOfSameFile({FromNativePath(path_), FromNativePath(other.path_)})[1] == 0;
 }
 
 QString FolderItem::Stamp() const {

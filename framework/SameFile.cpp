@@ -170,20 +170,6 @@ void Join(std::vector<int>& group, int a, int b) {
 
 } // namespace
 
-bool SameExistingFile(const QString& onePath, const QString& otherPath) {
-    struct stat one {
-    }, other{};
-    if (::stat(Native(onePath).constData(), &one) != 0 ||
-        ::stat(Native(otherPath).constData(), &other) != 0)
-        return false;
-    StoredSpelling spelling;
-    const QStringList oneKeys = ExistingKeys(onePath, one, spelling);
-    const QStringList otherKeys = ExistingKeys(otherPath, other, spelling);
-    for (const QString& key : oneKeys)
-        if (otherKeys.contains(key)) return true;
-    return false;
-}
-
 std::vector<int> FirstOfSameFile(const std::vector<FolderItemPtr>& items) {
     const int count = int(items.size());
     StoredSpelling spelling;

@@ -17,8 +17,4 @@ namespace fw {
 // does. A nil item reaches nothing.
 std::vector<int> FirstOfSameFile(const std::vector<FolderItemPtr>& items);
 
-// Whether two existing files are one: the same device and inode, or the same
-// entry of the same folder once links are followed.
-bool SameExistingFile(const QString& onePath, const QString& otherPath);
-
 } // namespace fw

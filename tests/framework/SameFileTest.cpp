@@ -68,7 +68,8 @@ TEST(SameFile, AnOrdinaryFolderKeepsEveryCaseApart) {
     for (const QString& name : names)
         Make(dir.filePath(name));
     EXPECT_EQ(FirstOf(dir.path(), names), (std::vector<int>{0, 1, 2, 3, 0})) << "existing files";
-    EXPECT_FALSE(SameExistingFile(dir.filePath("Song.mp3"), dir.filePath("song.mp3")));
+    EXPECT_FALSE(FolderItem::FromNativePath(dir.filePath("Song.mp3"))
+                     ->SameFileAs(*FolderItem::FromNativePath(dir.filePath("song.mp3"))));
 }
 
 // The card's driver gives "Clip.mp3" and "clip.mp3" inode numbers of their own.
@@ -87,6 +88,8 @@ TEST(SameFile, ACardThatFoldsCaseTakesEveryCaseAsOne) {
     EXPECT_EQ(FirstOf(root, {"Music/Clip.mp3", "music/clip.mp3", "MUSIC/CLIP.MP3",
                              "Music/Other.mp3", "music/new.mp3", "Music/New.mp3"}),
               (std::vector<int>{0, 0, 0, 3, 4, 4}));
-    EXPECT_TRUE(SameExistingFile(root + "/Music/Clip.mp3", root + "/music/clip.MP3"));
-    EXPECT_FALSE(SameExistingFile(root + "/Music/Clip.mp3", root + "/Music/Other.mp3"));
+    EXPECT_TRUE(FolderItem::FromNativePath(root + "/Music/Clip.mp3")
+                    ->SameFileAs(*FolderItem::FromNativePath(root + "/music/clip.MP3")));
+    EXPECT_FALSE(FolderItem::FromNativePath(root + "/Music/Clip.mp3")
+                     ->SameFileAs(*FolderItem::FromNativePath(root + "/Music/Other.mp3")));
 }
